@@ -1,0 +1,93 @@
+#include "base/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "base/error.h"
+
+namespace telvo {
+namespace {
+
+/// Far above any image, and small enough for every offset to fit in 32 bits.
+constexpr qint64 kLargestFile = 256 << 20;
+
+bool WriteAll(QIODevice& file, ByteSpan bytes) {
+    return bytes.empty() || file.write(AsText(bytes).data(), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+/// The system lets an administrator write over a read-only file, but its owner meant it to be kept.
+bool IsReadOnly(const QFileInfo& file) {
+    constexpr auto kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return file.exists() && !(file.isWritable() && (file.permissions() & kAnyWrite));
+}
+
+}  // namespace
+
+bool FileExists(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile()) return false;
+    if (file.size() > 0) return true;
+    QFile::remove(path);
+    return false;
+}
+
+bool FileExists(const QString& path, Prompter& prompter) {
+    if (!FileExists(path)) return false;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) return true;
+    prompter.Tell(QString("Error #%1 in FileExists.\n\nNot sure if all is well.").arg(file.error()));
+    return false;
+}
+
+void KillFile(const QString& path, Prompter& prompter) {
+    QFile file(path);
+    if (!file.exists() || file.remove()) return;
+    prompter.Tell(QString("Error #%1 in KillFile.\n\nMost likely, all is well.").arg(file.error()));
+}
+
+Bytes ReadFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) throw FileError(path, "There is no such file.");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        throw FileError(path, "The file cannot be read: " + file.errorString());
+    }
+    const qint64 size = file.size();
+    if (size > kLargestFile) throw FileError(path, "The file is too large.");
+    Bytes bytes(size);
+    if (size > 0 && file.read(reinterpret_cast<char*>(bytes.data()), size) != size) {
+        throw FileError(path, "The file cannot be read: " + file.errorString());
+    }
+    return bytes;
+}
+
+Bytes ReadFileIfPresent(const QString& path) {
+    try {
+        return ReadFile(path);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+void WriteFile(const QString& path, ByteSpan bytes) {
+    if (IsReadOnly(QFileInfo(path))) throw FileError(path, "The file is read-only.");
+    QSaveFile file(path);
+    // Unbuffered, because a failure that shows only when a buffer is flushed would not stop the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
+        !file.commit()) {
+        throw FileError(path, "The file cannot be written: " + file.errorString());
+    }
+}
+
+void WriteScratchFile(const QString& path, ByteSpan bytes) {
+    QFile file(path);
+    if (!file.remove()) QDir().mkpath(QFileInfo(path).path());
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) WriteAll(file, bytes);
+}
+
+void MakeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) throw FileError(path, "The folder cannot be made.");
+}
+
+}  // namespace telvo

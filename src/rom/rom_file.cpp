@@ -1,0 +1,51 @@
+#include "rom/rom_file.h"
+
+#include <utility>
+
+#include <QFileInfo>
+
+#include "base/error.h"
+#include "base/files.h"
+
+namespace telvo {
+
+RomFile::RomFile(QString path)
+    : path_(std::move(path)),
+      header_size_(QFileInfo(path_).size() % kBankSize == 0 ? 0 : kCopierHeaderSize) {}
+
+RomFile::RomFile(QString path, int header_size) : path_(std::move(path)), header_size_(header_size) {}
+
+int RomFile::HeaderSize() const {
+    return HeaderSizeAtLength(QFileInfo(path_).size());
+}
+
+QString RomFile::SideFile(const QString& suffix) const {
+    const QString extension = QFileInfo(path_).suffix();
+    return (extension.isEmpty() ? path_ : path_.chopped(extension.size() + 1)) + suffix;
+}
+
+RomImage RomFile::Read() const {
+    if (!IsOpen()) throw Error("No ROM is open.");
+    Bytes file = ReadFile(path_);
+    const int header_size = HeaderSizeAtLength(qint64(file.size()));
+    return RomImage(std::move(file), header_size, path_);
+}
+
+void RomFile::Replace(const RomImage& image) const {
+    WriteFile(path_, image.File());
+}
+
+void RomFile::Edit(const std::function<void(RomImage&)>& change) const {
+    RomImage image = Read();
+    change(image);
+    Replace(image);
+}
+
+// Another program may have added or removed the header since the file was opened. A length that
+// leaves no doubt therefore decides; an odd one, as a patch can leave it, changes nothing.
+int RomFile::HeaderSizeAtLength(qint64 length) const {
+    const int remainder = int(length % kBankSize);
+    return remainder == 0 || remainder == kCopierHeaderSize ? remainder : header_size_;
+}
+
+}  // namespace telvo

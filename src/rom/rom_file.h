@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "rom/rom_image.h"
+
+namespace telvo {
+
+/// The one door to the image file. Nothing of it is kept between commands, so what another program
+/// did in between is respected, and a command's writes land together or not at all.
+class RomFile {
+public:
+    /// No image.
+    RomFile() = default;
+    /// Takes the file to have a copier header unless it is a whole number of banks long.
+    explicit RomFile(QString path);
+    RomFile(QString path, int header_size);
+
+    bool IsOpen() const { return !path_.isEmpty(); }
+    const QString& Path() const { return path_; }
+    int HeaderSize() const;
+
+    /// The path of a file that belongs to the image: its own less the extension, then `suffix`.
+    QString SideFile(const QString& suffix) const;
+
+    /// These throw `FileError`, and then leave the file as it was.
+    RomImage Read() const;
+    void Replace(const RomImage& image) const;
+    void Edit(const std::function<void(RomImage&)>& change) const;
+
+private:
+    int HeaderSizeAtLength(qint64 length) const;
+
+    QString path_;
+    int header_size_ = 0;
+};
+
+}  // namespace telvo

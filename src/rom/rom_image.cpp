@@ -1,0 +1,47 @@
+#include "rom/rom_image.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/error.h"
+#include "base/hex.h"
+
+namespace telvo {
+
+RomImage::RomImage(Bytes file, int header_size, QString path)
+    : file_(std::move(file)), header_size_(header_size), path_(std::move(path)) {}
+
+PcOffset RomImage::Size() const {
+    return std::max(0, int(file_.size()) - header_size_);
+}
+
+bool RomImage::Contains(PcOffset offset, int length) const {
+    return offset >= 0 && length >= 0 && length <= Size() - offset;
+}
+
+ByteSpan RomImage::Span(PcOffset offset, int length) const {
+    Check(offset, length);
+    return From(offset).first(length);
+}
+
+ByteSpan RomImage::From(PcOffset offset) const {
+    return Contains(offset) ? ByteSpan(file_).subspan(header_size_ + offset) : ByteSpan();
+}
+
+void RomImage::WriteBytes(PcOffset offset, ByteSpan bytes) {
+    if (bytes.empty()) return;
+    Check(offset, int(bytes.size()));
+    std::ranges::copy(bytes, file_.begin() + header_size_ + offset);
+}
+
+void RomImage::Fail(const QString& reason) const {
+    throw RomError(path_, reason);
+}
+
+void RomImage::Check(PcOffset offset, int length) const {
+    if (Contains(offset, length)) return;
+    Fail(QString("The file is too short: it ends at $%1, and the data lies at $%2 to $%3.")
+             .arg(PadHex(Size(), 6), PadHex(offset, 6), PadHex(offset + length - 1, 6)));
+}
+
+}  // namespace telvo

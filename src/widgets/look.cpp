@@ -1,0 +1,26 @@
+#include "widgets/look.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+
+namespace telvo {
+
+void ApplyLook() {
+    QApplication::setApplicationName("TELVO");
+    QApplication::setWindowIcon(QIcon(":/ui/icon.png"));
+    QApplication::setStyle("Fusion");
+
+    // Many colours are fixed, so a dark desktop theme would make their texts unreadable.
+    QPalette palette(QColor(236, 236, 236));
+    palette.setColor(QPalette::Highlight, QColor(48, 120, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(palette);
+
+    // The main window's panels are measured in pixels, and so the text in them has to be.
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+}  // namespace telvo
