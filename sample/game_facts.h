@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "free_space.h"
+#include "room/room_header.h"
+
+// Where the game keeps its rooms and graphics, from the tables in data/.
+
+namespace telvo::sample {
+
+struct RoomFacts {
+    RoomId Id = 0;
+    int Area = 0;
+    int MapX = 0;
+    int MapY = 0;
+    int Width = 0;  ///< In screens, like the height.
+    int Height = 0;
+    int SpecialGraphics = 0;
+    int StateCount = 0;
+    int GraphicSet = 0;      ///< Counted from 0.
+    PcOffset LevelData = 0;  ///< Of the standard state.
+
+    int Screens() const { return Width * Height; }
+};
+
+struct GraphicSetFacts {
+    Slot TileTable;
+    Slot Graphics;
+    Slot Palette;
+};
+
+/// The 263 rooms in address order.
+std::vector<RoomFacts> RoomTable();
+
+/// The 250 blocks of level data in address order.
+std::vector<Slot> LevelDataTable();
+
+std::vector<GraphicSetFacts> GraphicSetTable();
+
+}  // namespace telvo::sample

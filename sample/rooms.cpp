@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "free_space.h"
+#include "level_painter.h"
+#include "parallel.h"
+#include "room/doors.h"
+#include "room/room.h"
+#include "room_contents.h"
+#include "room_plan.h"
+#include "sample_image.h"
+
+namespace telvo::sample {
+namespace {
+
+using Pointers = std::vector<std::uint16_t>;
+
+/// One block of level data and the room that it is painted for.
+struct Level {
+    Slot Where;
+    const RoomPlan* Owner = nullptr;
+    PaintedLevel Painted;
+};
+
+/// A block that is no room's standard one goes to the first state of a room nearby.
+std::vector<Level> AssignLevels(const std::vector<RoomPlan>& rooms) {
+    constexpr int kLeastBytesPerScreen = 0x60;
+    std::vector<Level> levels;
+    for (const Slot slot : LevelDataTable()) {
+        const RoomPlan* end = rooms.data() + rooms.size();
+        const RoomPlan* owner = std::ranges::find(rooms.data(), end, slot.Offset, &RoomPlan::LevelData);
+        if (owner == end) {
+            owner = std::find_if(levels.back().Owner, end, [&](const RoomPlan& room) {
+                return room.StateCount > 1 && room.Screens() * kLeastBytesPerScreen <= slot.Length &&
+                       std::ranges::count(levels, &room, &Level::Owner) <= 1;
+            });
+        }
+        levels.push_back({slot, owner});
+    }
+    return levels;
+}
+
+const Level& LevelOfState(const std::vector<Level>& levels, const RoomPlan& room, bool first_state) {
+    const auto other = std::ranges::find_if(levels, [&](const Level& level) {
+        return level.Owner == &room && level.Where.Offset != room.LevelData;
+    });
+    if (first_state && other != levels.end()) return *other;
+    return *std::ranges::find(levels, room.LevelData, [](const Level& level) { return level.Where.Offset; });
+}
+
+DoorRecord MakeDoor(const PlannedDoor& door, bool with_cap) {
+    const QPoint cap = door.To.FirstCapBlock();
+    return {.DestinationRoom = PcToSnes(door.Destination).Address,
+            .Direction = std::uint8_t(int(door.From.Wall) + (with_cap ? 4 : 0)),
+            .CapX = std::uint8_t(cap.x()),
+            .CapY = std::uint8_t(cap.y()),
+            .ScreenX = std::uint8_t(door.To.Screen.x()),
+            .ScreenY = std::uint8_t(door.To.Screen.y()),
+            .DistanceFromDoor = 0x8000};
+}
+
+/// The camera is free but for the bottom row, and the far corner of a large room is shut off.
+std::vector<ScrollValue> ScrollData(const RoomPlan& room) {
+    std::vector<ScrollValue> values(room.Screens() - room.Width, ScrollValue::Green);
+    values.resize(room.Screens(), ScrollValue::Blue);
+    if (room.Width > 2 && room.Height > 1) values[room.Width - 1] = ScrollValue::Red;
+    return values;
+}
+
+std::uint16_t DoorTablePointer(const RoomPlan& room) {
+    return PcToSnes(room.Id + room.RecordsSize()).Address;
+}
+
+/// The standard state, and then the others in the order of the list.
+std::vector<StateRecord> MakeStates(const RoomPlan& room, const std::vector<Level>& levels,
+                                    const Pointers& entrances, RoomContents& contents) {
+    constexpr std::array<std::uint8_t, 8> kMusicOfArea = {0x09, 0x0F, 0x15, 0x30, 0x1B, 0x1E, 0x2D, 0x00};
+    const int after_doors = DoorTablePointer(room) + 2 * int(room.Doors.size());
+    StateRecord state = {.GraphicSet = std::uint8_t(room.GraphicSet),
+                         .MusicTrack = kMusicOfArea[room.Area],
+                         .MusicControl = 0x05,
+                         .ScrollPointer = std::uint16_t(room.HasScrollData ? after_doors : room.Height > 1)};
+    std::vector<StateRecord> states;
+    for (int number = 0; number < room.StateCount; ++number) {
+        const Level& level = LevelOfState(levels, room, number == 1);
+        state.LevelDataPointer = PcToSnes(level.Where.Offset);
+        if (number == 0) {
+            contents.Furnish(state, room, level.Painted.StandingPlaces, entrances);
+        } else {
+            contents.Populate(state, room, level.Painted.StandingPlaces, number);
+        }
+        states.push_back(state);
+    }
+    return states;
+}
+
+Bytes StateList(const RoomPlan& room, const Pointers& entrances) {
+    Bytes list;
+    int record = DoorTablePointer(room) - int(room.Conditions.size()) * kStoredSize<StateRecord>;
+    for (const StateCondition& condition : room.Conditions) {
+        Append(list, Encode(condition.Code));
+        if (condition.Code == TestCode::Door) Append(list, Encode(entrances.at(0)));
+        if (condition.HasArgument()) list.push_back(condition.Argument);
+        Append(list, Encode(std::uint16_t(record)));
+        record += kStoredSize<StateRecord>;
+    }
+    Append(list, Encode(TestCode::Standard));
+    return list;
+}
+
+RoomHeaderRecord MakeHeader(const RoomPlan& room, int index) {
+    return {.RoomIndex = std::uint8_t(index),
+            .Region = std::uint8_t(room.Area),
+            .MapX = std::uint8_t(room.MapX),
+            .MapY = std::uint8_t(room.MapY),
+            .Width = std::uint8_t(room.Width),
+            .Height = std::uint8_t(room.Height),
+            .UpScroller = 0x70,
+            .DownScroller = 0xA0,
+            .SpecialGraphics = std::uint8_t(room.SpecialGraphics),
+            .DoorOut = DoorTablePointer(room)};
+}
+
+}  // namespace
+
+void AddRooms(RomImage& image) {
+    const std::vector<RoomPlan> rooms = PlanRooms();
+
+    std::vector<Level> levels = AssignLevels(rooms);
+    ForEachInParallel(levels, [](Level& level) { level.Painted = PaintLevel(*level.Owner, level.Where); });
+    for (const Level& level : levels) PlaceStream(image, level.Where, level.Painted.Stream);
+
+    Stretch door_records(image, 0x18C00, 0x1ABF0);  // $83:8C00
+    std::map<RoomId, Pointers> exits, entrances;
+    for (const RoomPlan& room : rooms) {
+        for (const PlannedDoor& door : room.Doors) {
+            const std::uint16_t pointer = door_records.Add(MakeDoor(door, room.HasCRE()));
+            exits[room.Id].push_back(pointer);
+            entrances[door.Destination].push_back(pointer);
+        }
+    }
+
+    RoomContents contents(image);
+    std::map<int, int> rooms_in_area;
+    for (const RoomPlan& room : rooms) {
+        Bytes bytes =
+            Encode(MakeHeader(room, rooms_in_area[room.Area]++), StateList(room, entrances[room.Id]),
+                   MakeStates(room, levels, entrances[room.Id], contents), exits[room.Id]);
+        if (room.HasScrollData) Append(bytes, Encode(ScrollData(room)));
+        // Whatever follows a door table ends it, but free space would read as more doors.
+        if (int(bytes.size()) < room.Space) bytes.push_back(0);
+        if (int(bytes.size()) < room.Space) bytes.push_back(0);
+        PlaceBytes(image, room.Id, bytes);
+    }
+    AddGunshipCode(image);
+}
+
+}  // namespace telvo::sample

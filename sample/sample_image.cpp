@@ -1,0 +1,18 @@
+#include "sample_image.h"
+
+#include "free_space.h"
+
+namespace telvo::sample {
+
+RomImage MakeSampleImage() {
+    constexpr int kImageSize = 0x300000;
+    RomImage image(Bytes(kImageSize, kFreeByte), 0, "sample.smc");
+
+    AddGameCode(image);
+    AddGraphicSets(image);
+    AddRooms(image);
+
+    return image;
+}
+
+}  // namespace telvo::sample

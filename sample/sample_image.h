@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rom/rom_image.h"
+
+namespace telvo::sample {
+
+/// An image that is laid out like the game but holds only our own content, the same at every run. It
+/// can be edited, not played.
+RomImage MakeSampleImage();
+
+// The kinds of content. Each is in the file of its name.
+
+void AddGameCode(RomImage& image);
+void AddGraphicSets(RomImage& image);
+void AddRooms(RomImage& image);
+
+}  // namespace telvo::sample
