@@ -48,9 +48,14 @@ struct RoomDoor {
 /// Reads the doors of a table, which ends at the first word that is no pointer, or after 50.
 std::vector<RoomDoor> LoadRoomDoors(const RomImage& image, PcOffset table);
 
-/// Writes the records through the first pointers of `table`. Only edited bytes can end up differing
-/// from `Stored`, so a door that shares bytes with another does not undo the other's edit.
-void SaveRoomDoors(RomImage& image, PcOffset table, const std::vector<RoomDoor>& doors);
+/// Points the doors at the records that `table` names now, and drops those that it no longer has.
+void FollowDoorTable(const RomImage& image, PcOffset table, std::vector<RoomDoor>& doors);
+
+/// Records can share bytes with each other and with other data, so they are saved in two steps: first
+/// as they were stored, and after everything else only the bytes that were edited. That way an
+/// unedited door undoes nothing.
+void SaveStoredDoors(RomImage& image, const std::vector<RoomDoor>& doors);
+void SaveDoorEdits(RomImage& image, const std::vector<RoomDoor>& doors);
 
 /// Offers to copy the pointers of `doors` to a new table, and to end it there.
 void OfferToMoveDoorTable(RomImage& image, const std::vector<RoomDoor>& doors, PcOffset new_table,

@@ -4,9 +4,15 @@
 #include <QIcon>
 #include <QPalette>
 
+/// The macro works only outside every namespace.
+static void LoadBuiltInPictures() {
+    Q_INIT_RESOURCE(ui);
+}
+
 namespace telvo {
 
 void ApplyLook() {
+    LoadBuiltInPictures();
     QApplication::setApplicationName("TELVO");
     QApplication::setWindowIcon(QIcon(":/ui/icon.png"));
     QApplication::setStyle("Fusion");

@@ -1,0 +1,80 @@
+#include "room/populations.h"
+
+#include <optional>
+
+#include "base/hex.h"
+#include "base/rounding.h"
+#include "room/room.h"
+
+namespace telvo {
+namespace {
+
+// The game's code has the height at which the gunship lands built in.
+constexpr PcOffset kGunshipCodeMark = 0x112814;                    // $A2:A814, an LDA unless rewritten
+constexpr PcOffset kGunshipBrakingHeight = 0x112810;               // $A2:A810
+constexpr PcOffset kGunshipLandingHeights[] = {0x1128AE, 0x1128B3};  // $A2:A8AE, $A2:A8B3
+
+/// Reads entries up to the end word and gives the offset after it; nothing when the bank ends first.
+template <typename Entry>
+std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::vector<Entry>& entries) {
+    const PcOffset bank_end = BankEnd(offset);
+    for (; offset + 2 <= bank_end; offset += kStoredSize<Entry>) {
+        if (image.Word(offset) == Entry::kEndWord) return offset + 2;
+        if (offset + kStoredSize<Entry> > bank_end) break;
+        entries.push_back(image.Read<Entry>(offset));
+    }
+    return std::nullopt;
+}
+
+/// Writes the entries and the end word, and gives the offset after it.
+template <typename Entry>
+PcOffset WriteList(RomImage& image, PcOffset offset, const std::vector<Entry>& entries, const char* name) {
+    const Bytes bytes = Encode(entries, Entry::kEndWord);
+    const PcOffset end = offset + int(bytes.size());
+    if (end > BankEnd(offset)) {
+        image.Fail(QString("The %1 list at $%2 would run past the end of its bank.").arg(name, Hex(offset)));
+    }
+    image.WriteBytes(offset, bytes);
+    return end;
+}
+
+void SaveGunshipHeight(RomImage& image, const EnemyInstance& ship) {
+    if (image.ByteOrZero(kGunshipCodeMark) != 0xAD) return;
+    const auto height = std::int16_t(ship.Y - 25);
+    for (const PcOffset offset : kGunshipLandingHeights) image.WriteWord(offset, height);
+    image.WriteWord(kGunshipBrakingHeight, Round(height / 1.5));
+}
+
+}  // namespace
+
+void LoadRoomEnemies(const RomImage& image, Room& room) {
+    const std::uint16_t pointer = room.CurrentState.EnemyPopulationPointer;
+    if (pointer == 0) return;
+    const auto end = ReadList(image, SnesToPc(room.EnemyBank, pointer), room.EnemyPopulation);
+    room.EnemyListIsEndless = !end;
+    if (end) room.EnemyKillCount = image.Byte(*end);
+}
+
+void LoadRoomPLMs(const RomImage& image, Room& room) {
+    const std::uint16_t pointer = room.CurrentState.PLMPointer;
+    if (pointer == 0) return;
+    room.PLMListIsEndless = !ReadList(image, SnesToPc(room.PLMBank, pointer), room.PLMPopulation);
+}
+
+void SaveRoomEnemies(RomImage& image, const Room& room) {
+    const std::uint16_t pointer = room.CurrentState.EnemyPopulationPointer;
+    if (pointer == 0 || room.EnemyListIsEndless) return;
+    const PcOffset end = WriteList(image, SnesToPc(room.EnemyBank, pointer), room.EnemyPopulation, "enemy");
+    image.WriteByte(end, room.EnemyKillCount);
+    for (const EnemyInstance& enemy : room.EnemyPopulation) {
+        if (enemy.IsGunshipPart()) SaveGunshipHeight(image, enemy);
+    }
+}
+
+void SaveRoomPLMs(RomImage& image, const Room& room) {
+    const std::uint16_t pointer = room.CurrentState.PLMPointer;
+    if (pointer == 0 || room.PLMListIsEndless) return;
+    WriteList(image, SnesToPc(room.PLMBank, pointer), room.PLMPopulation, "PLM");
+}
+
+}  // namespace telvo

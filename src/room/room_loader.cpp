@@ -1,0 +1,106 @@
+#include "room/room_loader.h"
+
+#include "base/error.h"
+#include "base/hex.h"
+
+namespace telvo {
+namespace {
+
+constexpr PcOffset kAlternateEnemyBankMark = 0x100B5B;  // $A0:8B5B, a JSR with the RoomVar patch
+constexpr PcOffset kAlternateEnemyBank = 0x107FC3;      // $A0:FFC3
+
+void LoadRecords(const RomImage& image, Room& room) {
+    const auto header = image.Read<RoomHeaderRecord>(room.Id);
+    ReadStateList(image, room.Id, room.States);
+    const StateListEntry& entry = room.States[FindState(room.States, room.Choice)];
+    room.CurrentState = image.Read<StateRecord>(entry.RecordOffset);
+    room.CurrentStateOffset = entry.RecordOffset;
+    room.Condition = {entry.Choice.Code, entry.Argument};
+    room.Header = header;
+    room.ScreensWide = header.Width;
+    room.ScreensHigh = header.Height;
+}
+
+void LoadScrollData(const RomImage& image, Room& room) {
+    const std::uint16_t pointer = room.CurrentState.ScrollPointer;
+    if (!PointsIntoRom(pointer)) return;
+    room.ScrollValues =
+        image.ReadArray<ScrollValue>(SnesToPc(kRoomBank, pointer), room.ScreensWide * room.ScreensHigh);
+    room.LoadedScrollValues = room.ScrollValues;
+}
+
+/// The entry that the game would use for that door; the first when the list has no end.
+int FindFX1Entry(const RomImage& image, PcOffset list, PcOffset entry_door) {
+    if (entry_door == 0) return 0;
+    constexpr int kSize = kStoredSize<FX1Entry>;
+    for (PcOffset offset = list; offset + kSize <= BankEnd(list); offset += kSize) {
+        const auto entry = image.Read<FX1Entry>(offset);
+        if (entry.EndsList() || entry.DoorSelect == PcToSnes(entry_door).Address) return offset - list;
+    }
+    return 0;
+}
+
+void LoadFX1(const RomImage& image, PcOffset entry_door, Room& room) {
+    if (!PointsIntoRom(room.CurrentState.FX1Pointer)) return;
+    const PcOffset list = SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer);
+    room.FX1DoorOffset = FindFX1Entry(image, list, entry_door);
+    room.CurrentFX1 = image.Read<FX1Entry>(list + room.FX1DoorOffset);
+}
+
+std::uint8_t FindEnemyBank(const RomImage& image, const Room& room, NameSwitch name_switch) {
+    if (name_switch == NameSwitch::D && room.Header.RoomIndex >= 0xA0) return 0xEF;
+    if (name_switch == NameSwitch::S && room.Header.RoomIndex >= 0x80) return 0xA2;
+    if (image.ByteOrZero(kAlternateEnemyBankMark) == 0x20 && room.CurrentRoomVar.UsesAlternateEnemyBank()) {
+        return image.Byte(kAlternateEnemyBank);
+    }
+    return kStandardEnemyBank;
+}
+
+void LoadContents(const RomImage& image, const LoadOptions& options, Room& room, Decompressed& level) {
+    room.CurrentRoomVar = image.Read<RoomVarRecord>(SnesToPc(kRoomVarBank, room.CurrentState.RoomVarPointer));
+    room.EnemyBank = FindEnemyBank(image, room, options.Switch);
+    room.DoorTableOffset = SnesToPc(kRoomBank, room.Header.DoorOut);
+    LoadScrollData(image, room);
+    LoadFX1(image, options.EntryDoorOffset, room);
+
+    const PcOffset level_offset = SnesToPc(room.CurrentState.LevelDataPointer);
+    level = image.Decompress(level_offset);
+    if (level.Data.empty()) {
+        image.Fail(QString("The level data of room %1 at $%2 does not decompress.")
+                       .arg(RoomIdText(room.Id), PadHex(level_offset, 6)));
+    }
+    room.Level = DecodeLevelData(level.Data);
+
+    room.RoomDoors = LoadRoomDoors(image, room.DoorTableOffset);
+    LoadRoomEnemies(image, room);
+    LoadRoomPLMs(image, room);
+}
+
+}  // namespace
+
+NameSwitch NameSwitchOf(const QString& program_name) {
+    const QString letter = program_name.right(1).toUpper();
+    if (letter == "Q") return NameSwitch::Q;
+    if (letter == "D") return NameSwitch::D;
+    if (letter == "S") return NameSwitch::S;
+    return NameSwitch::None;
+}
+
+LoadResult LoadRoomState(const RomImage& image, RoomId id, StateChoice choice, const LoadOptions& options) {
+    LoadResult result;
+    Room& room = result.Loaded;
+    room.Id = id;
+    room.Choice = choice;
+    room.PLMBank = options.PLMBank;
+    try {
+        LoadRecords(image, room);
+        room.Loaded = LoadStage::Records;
+        LoadContents(image, options, room, result.Level);
+        room.Loaded = LoadStage::Whole;
+    } catch (const Error& error) {
+        result.Problem = error.Message();
+    }
+    return result;
+}
+
+}  // namespace telvo

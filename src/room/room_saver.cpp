@@ -1,0 +1,106 @@
+#include "room/room_saver.h"
+
+#include "base/error.h"
+#include "room/offset_list.h"
+
+namespace telvo {
+namespace {
+
+void CheckLoaded(const Room& room, SaveScope scope) {
+    const LoadStage needed = scope == SaveScope::PointersOnly ? LoadStage::Records : LoadStage::Whole;
+    if (room.Loaded < needed) throw Error("This room did not load completely, so it cannot be saved.");
+}
+
+bool MayOverrun(const SaveResult& result, Prompter& prompter) {
+    return prompter.AskYesNo(QString("Room Space = %1 bytes\nUsed Space = %2 bytes\n\n"
+                                     "Room is too large.  Data from other rooms could be overwritten!\n"
+                                     "Save anyway? (Hint: No)")
+                                 .arg(*result.Space)
+                                 .arg(result.UsedSpace),
+                             "Watch out!");
+}
+
+SaveResult RecompressLevelData(RomImage& image, const Room& room, const SaveOptions& options,
+                               Prompter& prompter) {
+    const PcOffset offset = SnesToPc(room.CurrentState.LevelDataPointer);
+    SaveResult result;
+    result.Level = EncodeLevelData(room.Level);
+    const Bytes stream = RecompressBytes(result.Level);
+    result.UsedSpace = int(stream.size());
+    result.Space = SpaceAt(offset, options.LevelEntries);
+    result.LevelDataDeclined = result.Space && result.UsedSpace > *result.Space && !MayOverrun(result, prompter);
+    if (!result.LevelDataDeclined) image.WriteBytes(offset, stream);
+    return result;
+}
+
+/// Level data that stays as it was needs the size that it had, and its place.
+void SaveHeader(RomImage& image, const Room& room, bool keep_size) {
+    const auto stored = image.Read<RoomHeaderRecord>(room.Id);
+    RoomHeaderRecord header = room.Header;
+    header.Width = keep_size ? stored.Width : room.ScreensWide;
+    header.Height = keep_size ? stored.Height : room.ScreensHigh;
+    image.Write(room.Id, header);
+}
+
+void SaveState(RomImage& image, const Room& room, const StateListEntry& entry, bool keep_level_pointer) {
+    StateRecord state = room.CurrentState;
+    if (keep_level_pointer) state.LevelDataPointer = image.Read<StateRecord>(entry.RecordOffset).LevelDataPointer;
+    WriteStateCondition(image, entry, room.Condition);
+    image.Write(entry.RecordOffset, state);
+}
+
+std::optional<PcOffset> FX1EntryOffset(const Room& room) {
+    if (!room.CurrentFX1 || !PointsIntoRom(room.CurrentState.FX1Pointer)) return std::nullopt;
+    return SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer) + room.FX1DoorOffset;
+}
+
+void SaveContents(RomImage& image, Room& room, Prompter& prompter) {
+    FollowDoorTable(image, room.DoorTableOffset, room.RoomDoors);
+    SaveStoredDoors(image, room.RoomDoors);
+
+    const std::optional<PcOffset> fx1 = FX1EntryOffset(room);
+    if (fx1) image.Write(*fx1, *room.CurrentFX1);
+    if (PointsIntoRom(room.CurrentState.ScrollPointer)) {
+        image.Write(SnesToPc(kRoomBank, room.CurrentState.ScrollPointer), room.ScrollValues);
+    }
+    SaveRoomEnemies(image, room);
+    SaveRoomPLMs(image, room);
+
+    SaveDoorEdits(image, room.RoomDoors);
+    const PcOffset door_table = SnesToPc(kRoomBank, image.Read<RoomHeaderRecord>(room.Id).DoorOut);
+    if (door_table != room.DoorTableOffset) OfferToMoveDoorTable(image, room.RoomDoors, door_table, prompter);
+
+    // Where these share bytes, each must take on the other's edits, or the next save would undo them.
+    if (fx1) room.CurrentFX1 = image.Read<FX1Entry>(*fx1);
+    for (RoomDoor& door : room.RoomDoors) door.Record = door.Stored = image.Read<DoorRecord>(door.Offset);
+    room.LoadedScrollValues = room.ScrollValues;
+}
+
+std::vector<StateListEntry> StoredStates(const RomImage& image, const Room& room) {
+    std::vector<StateListEntry> entries;
+    ReadStateList(image, room.Id, entries);
+    return entries;
+}
+
+}  // namespace
+
+SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options, Prompter& prompter) {
+    CheckLoaded(room, options.Scope);
+    // The image need not be the one that the room came from, so the state is looked up anew.
+    const std::vector<StateListEntry> states = StoredStates(image, room);
+    const int state = FindState(states, room.Choice);
+    const bool everything = options.Scope == SaveScope::Everything;
+
+    const SaveResult result = everything ? RecompressLevelData(image, room, options, prompter) : SaveResult();
+    if (options.WriteHeader) SaveHeader(image, room, result.LevelDataDeclined);
+    SaveState(image, room, states[state], result.LevelDataDeclined);
+    if (everything) SaveContents(image, room, prompter);
+
+    room.States = StoredStates(image, room);
+    if (room.States.size() != states.size()) image.Fail("The room's data would overwrite its list of states.");
+    room.Choice = room.States[state].Choice;
+    room.CurrentStateOffset = states[state].RecordOffset;
+    return result;
+}
+
+}  // namespace telvo

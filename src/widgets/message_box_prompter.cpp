@@ -1,0 +1,71 @@
+#include "widgets/message_box_prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "base/open_save.h"
+
+namespace telvo {
+namespace {
+
+// Each is indexed by our own enumeration.
+constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
+                                        QMessageBox::Warning, QMessageBox::Critical};
+constexpr QMessageBox::StandardButton kAnswers[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
+                                                    QMessageBox::No};
+constexpr QMessageBox::StandardButtons kChoices[] = {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel,
+                                                     QMessageBox::Yes | QMessageBox::No,
+                                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+
+QString TitleOr(const QString& title) {
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+/// A pop-up that closes when it loses the focus would take its boxes with it.
+QWidget* Owner() {
+    QWidget* window = QApplication::activeWindow();
+    while (window && window->parentWidget() && (!window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose))) {
+        window = window->parentWidget()->window();
+    }
+    return window;
+}
+
+}  // namespace
+
+Answer MessageBoxPrompter::Show(const Prompt& prompt) {
+    QMessageBox box(kIcons[int(prompt.Sign)], TitleOr(prompt.Title), prompt.Text, kChoices[int(prompt.Buttons)],
+                    Owner());
+    box.setTextFormat(Qt::PlainText);
+    if (prompt.Default) box.setDefaultButton(kAnswers[int(*prompt.Default)]);
+    if (prompt.RightToLeft) box.setLayoutDirection(Qt::RightToLeft);
+
+    const int pressed = box.exec();
+    for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::No}) {
+        if (pressed == kAnswers[int(answer)]) return answer;
+    }
+    return Answer::Cancel;
+}
+
+std::optional<QString> MessageBoxPrompter::AskText(const QString& text, const QString& title,
+                                                   const QString& proposed) {
+    bool confirmed = false;
+    const QString typed =
+        QInputDialog::getText(Owner(), TitleOr(title), text, QLineEdit::Normal, proposed, &confirmed);
+    return confirmed ? std::optional(typed) : std::nullopt;
+}
+
+QString MessageBoxPrompter::ChooseFile(const OpenSave& dialog, FileAccess access) {
+    const QString folder = dialog.InitDir.isEmpty() ? QApplication::applicationDirPath() : dialog.InitDir;
+    QFileDialog chooser(Owner(), dialog.DialogTitle, folder);
+    // Qt's own dialog matches patterns without regard to case, which not every desktop's does.
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(access == FileAccess::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setNameFilters(dialog.NameFilters());
+    chooser.setDefaultSuffix(dialog.DefaultExt);
+    chooser.selectFile(dialog.FileName);
+    return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
+}
+
+}  // namespace telvo
