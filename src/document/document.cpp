@@ -152,7 +152,8 @@ void Document::ConfirmHeaderChange() {
 }
 
 bool Document::Save(Room& room, SaveScope scope, bool write_header) {
-    const SaveOptions options{scope, write_header, ParseOffsetList(ReadFile(folder_.File("level_entries.txt")))};
+    const SaveOptions options{scope, write_header,
+                              ParseOffsetList(ReadFile(folder_.File("level_entries.txt")))};
     SaveResult result;
     rom_.Edit([&](RomImage& image) { result = SaveRoomState(image, room, options, prompter_); });
     if (scope == SaveScope::PointersOnly) return true;

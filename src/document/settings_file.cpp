@@ -132,7 +132,8 @@ Settings SettingsFile::LoadSettings() const {
     settings.EmulatorPath = PathAt(file, kEmulatorPath);
     settings.SrmFolder = PathAt(file, kSrmFolder);
     settings.RomPath = PathAt(file, kRomPath);
-    for (std::size_t offset = kFavorites; offset < file.size(); offset += kRoomIdLength + kFavoriteNameLength) {
+    for (std::size_t offset = kFavorites; offset < file.size();
+         offset += kRoomIdLength + kFavoriteNameLength) {
         const QString room = TextAt(file, offset, kRoomIdLength);
         const QString name = TextAt(file, offset + kRoomIdLength, kFavoriteNameLength);
         if (!room.isEmpty() || !name.isEmpty()) settings.FavoriteList.push_back({ParseHex(room), name});
@@ -175,7 +176,8 @@ void SettingsFile::StoreVersionStamp() const {
 }
 
 void SettingsFile::CheckPathFits(const QString& path) {
-    if (path.toUtf8().size() > kLongestEndedPath) throw FileError(path, "This path is too long for the settings.");
+    if (path.toUtf8().size() > kLongestEndedPath)
+        throw FileError(path, "This path is too long for the settings.");
 }
 
 void SettingsFile::Store(int offset, ByteSpan field) const {

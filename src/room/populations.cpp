@@ -10,8 +10,8 @@ namespace telvo {
 namespace {
 
 // The game's code has the height at which the gunship lands built in.
-constexpr PcOffset kGunshipCodeMark = 0x112814;                    // $A2:A814, an LDA unless rewritten
-constexpr PcOffset kGunshipBrakingHeight = 0x112810;               // $A2:A810
+constexpr PcOffset kGunshipCodeMark = 0x112814;                      // $A2:A814, an LDA unless rewritten
+constexpr PcOffset kGunshipBrakingHeight = 0x112810;                 // $A2:A810
 constexpr PcOffset kGunshipLandingHeights[] = {0x1128AE, 0x1128B3};  // $A2:A8AE, $A2:A8B3
 
 /// Reads entries up to the end word and gives the offset after it; nothing when the bank ends first.
@@ -20,7 +20,7 @@ std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::ve
     const PcOffset bank_end = BankEnd(offset);
     for (; offset + 2 <= bank_end; offset += kStoredSize<Entry>) {
         if (image.Word(offset) == Entry::kEndWord) return offset + 2;
-        if (offset + kStoredSize<Entry> > bank_end) break;
+        if (offset + kStoredSize < Entry >> bank_end) break;
         entries.push_back(image.Read<Entry>(offset));
     }
     return std::nullopt;

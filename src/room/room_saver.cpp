@@ -28,7 +28,8 @@ SaveResult RecompressLevelData(RomImage& image, const Room& room, const SaveOpti
     const Bytes stream = RecompressBytes(result.Level);
     result.UsedSpace = int(stream.size());
     result.Space = SpaceAt(offset, options.LevelEntries);
-    result.LevelDataDeclined = result.Space && result.UsedSpace > *result.Space && !MayOverrun(result, prompter);
+    result.LevelDataDeclined =
+        result.Space && result.UsedSpace > *result.Space && !MayOverrun(result, prompter);
     if (!result.LevelDataDeclined) image.WriteBytes(offset, stream);
     return result;
 }
@@ -44,7 +45,8 @@ void SaveHeader(RomImage& image, const Room& room, bool keep_size) {
 
 void SaveState(RomImage& image, const Room& room, const StateListEntry& entry, bool keep_level_pointer) {
     StateRecord state = room.CurrentState;
-    if (keep_level_pointer) state.LevelDataPointer = image.Read<StateRecord>(entry.RecordOffset).LevelDataPointer;
+    if (keep_level_pointer)
+        state.LevelDataPointer = image.Read<StateRecord>(entry.RecordOffset).LevelDataPointer;
     WriteStateCondition(image, entry, room.Condition);
     image.Write(entry.RecordOffset, state);
 }
@@ -97,7 +99,8 @@ SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options
     if (everything) SaveContents(image, room, prompter);
 
     room.States = StoredStates(image, room);
-    if (room.States.size() != states.size()) image.Fail("The room's data would overwrite its list of states.");
+    if (room.States.size() != states.size())
+        image.Fail("The room's data would overwrite its list of states.");
     room.Choice = room.States[state].Choice;
     room.CurrentStateOffset = states[state].RecordOffset;
     return result;

@@ -21,7 +21,8 @@ BitBoxes::BitBoxes(const QString& name, const std::vector<Bit>& bits, Qt::ArrowT
     auto* layout = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    for (std::size_t i = 0; i < boxes_.size(); ++i) layout->addWidget(boxes_[backwards ? boxes_.size() - 1 - i : i]);
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        layout->addWidget(boxes_[backwards ? boxes_.size() - 1 - i : i]);
     layout->addStretch();
 }
 

@@ -27,7 +27,8 @@ void Dialog::RemoveCloseBox() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-QPushButton* Dialog::CommandButton(const QString& name, const QString& caption, std::function<void()> command) {
+QPushButton* Dialog::CommandButton(const QString& name, const QString& caption,
+                                   std::function<void()> command) {
     QPushButton* button = MakeButton(name, caption);
     On(button, &QPushButton::clicked, std::move(command));
     return button;

@@ -15,9 +15,9 @@ constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Inform
                                         QMessageBox::Warning, QMessageBox::Critical};
 constexpr QMessageBox::StandardButton kAnswers[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
                                                     QMessageBox::No};
-constexpr QMessageBox::StandardButtons kChoices[] = {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel,
-                                                     QMessageBox::Yes | QMessageBox::No,
-                                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+constexpr QMessageBox::StandardButtons kChoices[] = {
+    QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
 
 QString TitleOr(const QString& title) {
     return title.isEmpty() ? QApplication::applicationName() : title;
@@ -26,7 +26,8 @@ QString TitleOr(const QString& title) {
 /// A pop-up that closes when it loses the focus would take its boxes with it.
 QWidget* Owner() {
     QWidget* window = QApplication::activeWindow();
-    while (window && window->parentWidget() && (!window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose))) {
+    while (window && window->parentWidget() &&
+           (!window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose))) {
         window = window->parentWidget()->window();
     }
     return window;
@@ -35,8 +36,8 @@ QWidget* Owner() {
 }  // namespace
 
 Answer MessageBoxPrompter::Show(const Prompt& prompt) {
-    QMessageBox box(kIcons[int(prompt.Sign)], TitleOr(prompt.Title), prompt.Text, kChoices[int(prompt.Buttons)],
-                    Owner());
+    QMessageBox box(kIcons[int(prompt.Sign)], TitleOr(prompt.Title), prompt.Text,
+                    kChoices[int(prompt.Buttons)], Owner());
     box.setTextFormat(Qt::PlainText);
     if (prompt.Default) box.setDefaultButton(kAnswers[int(*prompt.Default)]);
     if (prompt.RightToLeft) box.setLayoutDirection(Qt::RightToLeft);

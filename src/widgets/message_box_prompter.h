@@ -8,7 +8,8 @@ namespace telvo {
 class MessageBoxPrompter : public Prompter {
 public:
     Answer Show(const Prompt& prompt) override;
-    std::optional<QString> AskText(const QString& text, const QString& title, const QString& proposed) override;
+    std::optional<QString> AskText(const QString& text, const QString& title,
+                                   const QString& proposed) override;
     QString ChooseFile(const OpenSave& dialog, FileAccess access) override;
 };
 

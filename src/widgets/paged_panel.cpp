@@ -9,7 +9,8 @@ PagedPanel::PagedPanel(const QString& tab_name, Qt::Orientation orientation)
     : tab_name_(tab_name), tab_layout_(orientation == Qt::Horizontal ? Row({}) : Column({})) {
     tab_layout_->setSpacing(1);
     QWidget* tabs = Panel(tab_layout_);
-    setLayout(orientation == Qt::Horizontal ? Column({tabs, pages_}) : Row({Column({tabs, Stretch()}), pages_}));
+    setLayout(orientation == Qt::Horizontal ? Column({tabs, pages_})
+                                            : Row({Column({tabs, Stretch()}), pages_}));
     layout()->setContentsMargins(0, 0, 0, 0);
     connect(tabs_, &QButtonGroup::idClicked, this, &PagedPanel::ShowPage);
 }

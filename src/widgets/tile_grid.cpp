@@ -19,7 +19,9 @@ void TileGrid::SetCellCount(QSize cells) {
 }
 
 QPoint TileGrid::CellAt(QPoint position) const {
-    const auto nearest = [this](int pixel, int length) { return std::max(0, std::min(pixel, length - 1)) / cell_size_; };
+    const auto nearest = [this](int pixel, int length) {
+        return std::max(0, std::min(pixel, length - 1)) / cell_size_;
+    };
     return {nearest(position.x(), width()), nearest(position.y(), height())};
 }
 

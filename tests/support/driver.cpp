@@ -9,8 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QRadioButton>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -21,7 +21,8 @@ namespace {
 
 void Send(QTest::MouseAction action, QWidget& control, QPoint position, Mouse mouse) {
     QWidget* window = control.window();
-    QTest::mouseEvent(action, window->windowHandle(), mouse.Button, mouse.Keys, control.mapTo(window, position));
+    QTest::mouseEvent(action, window->windowHandle(), mouse.Button, mouse.Keys,
+                      control.mapTo(window, position));
 }
 
 /// A control that the user could not reach ends the test.
@@ -106,7 +107,8 @@ void Choose(QWidget& window, const QString& name, int index) {
     QWidget& control = Reach(window, name);
     QAbstractItemView& items = ItemsOf(control);
     const QModelIndex item = items.model()->index(index, 0, items.rootIndex());
-    if (!item.isValid() || !control.isEnabled()) throw std::runtime_error("Cannot choose in " + name.toStdString());
+    if (!item.isValid() || !control.isEnabled())
+        throw std::runtime_error("Cannot choose in " + name.toStdString());
     if (auto* list = qobject_cast<QComboBox*>(&control)) {
         list->showPopup();
         items.setCurrentIndex(item);
@@ -152,7 +154,8 @@ bool IsChecked(const QWidget& window, const QString& name) {
     return Find<QObject>(window, name).property("checked").toBool();
 }
 
-void WithWindow(const QString& name, const std::function<void()>& open, const std::function<void(QWidget&)>& use) {
+void WithWindow(const QString& name, const std::function<void()>& open,
+                const std::function<void(QWidget&)>& use) {
     const QWidget* front_before = FrontWindow();
     QString shown;
     std::exception_ptr failure;

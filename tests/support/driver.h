@@ -54,6 +54,7 @@ bool IsChecked(const QWidget& window, const QString& name);
 
 /// Runs `open`, which must show the modal window or the pop-up menu of that name, and then `use` on it.
 /// A window that `use` leaves open is closed.
-void WithWindow(const QString& name, const std::function<void()>& open, const std::function<void(QWidget&)>& use);
+void WithWindow(const QString& name, const std::function<void()>& open,
+                const std::function<void(QWidget&)>& use);
 
 }  // namespace telvo
