@@ -1,8 +1,6 @@
 #include "cave.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <string_view>
 
 #include "room/level_data.h"
@@ -33,6 +31,16 @@ Cave::Cave(const RoomPlan& room, Detail detail, std::uint32_t seed)
 
 Cell Cave::At(int x, int y) const {
     return cells_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)];
+}
+
+bool Cave::IsStep(int x, int y, int dx, int dy) const {
+    return IsRock(x, y) && IsAir(x + dx, y) && IsAir(x, y + dy) && IsRock(x - dx, y) && IsRock(x, y - dy) &&
+           IsRock(x + dx, y - dy);
+}
+
+bool Cave::IsLongStep(int x, int y, int dx) const {
+    // Four blocks, or the slopes on the two sides of a hump would claim the same one.
+    return IsStep(x, y, dx, -1) && IsAir(x - dx, y - 1) && IsRock(x - 2 * dx, y) && IsRock(x - 3 * dx, y);
 }
 
 void Cave::Fill(QRect area, Cell cell) {
@@ -108,7 +116,10 @@ void Cave::DigPlateau() {
         Fill({x, 0, 1, x < width_ - 3 ? ground : 3}, Cell::Air);
     }
     AddIsland({25, 4}, 6);
-    for (int x = 52; x < width_ - 12; x += 23) AddIsland({x, random_.Between(3, 5)}, random_.Between(5, 8));
+    for (int x = 52; x < width_ - 12; x += 23) {
+        const int width = random_.Between(5, 8);
+        AddIsland({x, random_.Between(3, 5)}, width);
+    }
 }
 
 /// Takes off the spurs of rock that are one block wide.

@@ -31,6 +31,11 @@ public:
     /// Whether rock shows a face towards this cell.
     bool IsOpen(int x, int y) const { return IsAir(x, y) || At(x, y) == Cell::Ledge; }
 
+    /// Whether rock is the corner of a step of one block. Its air lies towards `dx` and `dy`.
+    bool IsStep(int x, int y, int dx, int dy) const;
+    /// Whether a step in the floor has room for a slope of two blocks.
+    bool IsLongStep(int x, int y, int dx) const;
+
 private:
     void Fill(QRect area, Cell cell);
     /// A height between two limits for each column, which changes by one at a time.

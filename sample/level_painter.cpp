@@ -100,23 +100,9 @@ private:
 
     void Put(int x, int y, const SpecialBlock& block) { Put(x, y, block.Picture, block.Type, block.BTS); }
 
-    /// Whether rock is the corner of a step of one block. Its air lies towards `dx` and `dy`.
-    bool IsStep(int x, int y, int dx, int dy) const {
-        return cave_.IsRock(x, y) && cave_.IsAir(x + dx, y) && cave_.IsAir(x, y + dy) &&
-               cave_.IsRock(x - dx, y) && cave_.IsRock(x, y - dy) &&
-               (cave_.IsRock(x + dx, y - dy) ||
-                (dy > 0 && cave_.IsRock(x, y - 2) && !cave_.IsRock(x - dx, y + 1)));
-    }
-
-    /// Whether a step in the floor is long enough for a slope of two blocks.
     bool IsGentleStep(int x, int y, int dx) const {
-        return detail_ >= Detail::Modest && HasAllScenery() && IsStep(x, y, dx, -1) &&
-               cave_.IsAir(x - dx, y - 1) && cave_.IsRock(x - 2 * dx, y) && !IsStep(x - dx, y, -dx, -1) &&
-               !IsGentleFarEnd(x, y, dx);
+        return detail_ >= Detail::Modest && HasAllScenery() && cave_.IsLongStep(x, y, dx);
     }
-
-    /// On a short hump, two gentle slopes would claim the same block.
-    bool IsGentleFarEnd(int x, int y, int dx) const { return !cave_.IsRock(x - 3 * dx, y); }
 
     bool PaintSlope(int x, int y) {
         for (const int dx : {-1, 1}) {
@@ -127,8 +113,8 @@ private:
             };
             if (IsGentleStep(x, y, dx)) return slope(kLowSlope, kLowShape);
             if (IsGentleStep(x + dx, y, dx)) return slope(kHighSlope, kHighShape);
-            if (IsStep(x, y, dx, -1)) return slope(kSteepSlope, kSteepShape);
-            if (IsStep(x, y, dx, 1)) return slope(kCeilingSlope, kSteepShape | 0x80);
+            if (cave_.IsStep(x, y, dx, -1)) return slope(kSteepSlope, kSteepShape);
+            if (cave_.IsStep(x, y, dx, 1)) return slope(kCeilingSlope, kSteepShape | 0x80);
         }
         return false;
     }
@@ -140,7 +126,7 @@ private:
             const int flip = dx > 0 ? kAcross : 0;
             if (IsGentleStep(x, y - 1, dx)) return kUnderLowSlope | flip;
             if (IsGentleStep(x + dx, y - 1, dx)) return kUnderHighSlope | flip;
-            if (IsStep(x, y - 1, dx, -1)) return kUnderSteepSlope | flip;
+            if (cave_.IsStep(x, y - 1, dx, -1)) return kUnderSteepSlope | flip;
             if (cave_.IsOpen(x + dx, y + 1)) return kOverCeilingSlope | flip;
             if (cave_.IsOpen(x + dx, y - 1) && HasAllScenery()) return kFloorCorner | flip;
         }

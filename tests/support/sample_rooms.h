@@ -11,8 +11,8 @@ inline constexpr int kRoomCount = 263;
 /// 9 x 5 with layer 2 and five doors. Its states are Events, Power Bombs, Events and the standard
 /// one, and its first three enemies are the gunship. Door 4 lies in view, at column 0, rows 6 to 9.
 inline constexpr RoomId kFirstRoom = 0x791F8;
-/// 1 x 1, one state, no layer 2; scroll data, water, two enemies, an item and a door cap. Its doors
-/// lie in rows 6 to 9: door 0 on the right to 7957D, door 1 on the left to 794CC.
+/// 1 x 1, one state, no layer 2; scroll data, water, two enemies, an item and a door cap. Door 0
+/// (column 15, rows 6 to 9) leads to 7957D, and door 1 (row 15, columns 6 to 9) to 794CC.
 inline constexpr RoomId kSmallRoom = 0x795A8;
 /// 2 x 2, one state; scroll data, FX1, two doors, three enemies and two PLMs.
 inline constexpr RoomId kRoomWithLayer2 = 0x7A408;
