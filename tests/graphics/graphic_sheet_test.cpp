@@ -4,7 +4,9 @@
 
 #include "base/error.h"
 #include "pixels.h"
+#include "rom/rom_file.h"
 #include "support/byte_checks.h"
+#include "support/paths.h"
 
 namespace telvo {
 namespace {
@@ -82,6 +84,14 @@ TEST(GraphicSheet, DamageIsFlaggedAndTheRestIsDrawn) {
         EXPECT_TRUE(GraphicSheet(set, Brightness::Normal, false).IsDamaged());
     }
     EXPECT_TRUE(GraphicSheet(GraphicSet(), Brightness::Normal, true).IsDamaged());
+}
+
+TEST(GraphicSheet, NoSetOfTheSampleImageIsDamaged) {
+    const RomImage image = RomFile(SampleImagePath()).Read();
+    for (int number = 1; number <= kGraphicSetCount; ++number) {
+        const GraphicSet set = LoadGraphicSet(image, number, FindCRE(image, 0, false));
+        EXPECT_FALSE(GraphicSheet(set, Brightness::Normal, false).IsDamaged()) << number;
+    }
 }
 
 TEST(GraphicSet, TheCREIsFoundThroughTheGamesCodeOrAPatchsTable) {
