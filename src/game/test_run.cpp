@@ -16,9 +16,9 @@ constexpr std::uint8_t kMusicUnchanged = 0x00;
 constexpr std::uint8_t kFirstSong = 0x05;
 
 // The game's code.
-constexpr PcOffset kDebugMode = 0x00004;        // $80:8004
-constexpr PcOffset kMenuBranch = 0x09154;       // $81:9154
-constexpr PcOffset kPictureSetUpEnd = 0x102C3;  // $82:82C3
+constexpr PcOffset kDebugMode = 0x00004;         // $80:8004
+constexpr PcOffset kMenuBranch = 0x09154;        // $81:9154
+constexpr PcOffset kPictureSetUpEnd = 0x102C3;   // $82:82C3
 constexpr PcOffset kStandardTilesEnd = 0x10366;  // $82:8366
 constexpr PcOffset kDamageChecks[] = {
     0x85DF1,  // $90:DDF1

@@ -9,6 +9,7 @@ namespace {
 
 // The little of libretro that is needed here.
 constexpr unsigned kSystemRam = 2;
+constexpr unsigned kGetLogInterface = 27;
 
 struct GameInfo {
     const char* Path;
@@ -17,9 +18,15 @@ struct GameInfo {
     const char* Meta;
 };
 
-bool RefuseRequest(unsigned, void*) {
-    return false;
+void DropLogLine(int, const char*, ...) {}
+
+/// Without a log of ours the core would print to the test's output.
+bool AnswerRequest(unsigned request, void* answer) {
+    if (request != kGetLogInterface) return false;
+    *static_cast<decltype(&DropLogLine)*>(answer) = DropLogLine;
+    return true;
 }
+
 void DropPicture(const void*, unsigned, unsigned, std::size_t) {}
 void DropSample(std::int16_t, std::int16_t) {}
 std::size_t DropSamples(const std::int16_t*, std::size_t count) {
@@ -40,7 +47,7 @@ Result Emulator::Call(const char* name, Arguments... arguments) {
 }
 
 Emulator::Emulator(ByteSpan cartridge) : core_(TELVO_EMULATOR_CORE) {
-    Call("retro_set_environment", RefuseRequest);
+    Call("retro_set_environment", AnswerRequest);
     Call("retro_set_video_refresh", DropPicture);
     Call("retro_set_audio_sample", DropSample);
     Call("retro_set_audio_sample_batch", DropSamples);

@@ -56,7 +56,8 @@ void ExpectRemembered(const RomImage& image, const Groups& groups) {
         const Bytes explored = Noise(kExploredSize, status);
         Bytes remembered(kExploredSize);
         for (int area = 0; area < int(groups.size()); ++area) {
-            for (const int group : groups[area]) remembered[area * 0x100 + group] = explored[area * 0x100 + group];
+            for (const int group : groups[area])
+                remembered[area * 0x100 + group] = explored[area * 0x100 + group];
         }
 
         cartridge.Write(kExplored, explored);
@@ -94,11 +95,13 @@ TEST(MapPatchCode, RemembersWhatTheUnchangedGameDoesWithItsOwnList) {
 
 TEST(MapPatchCode, RemembersTheLongestListThatSaveMapWrites) {
     // Area 1 is blank and gets the entry 0; with it these are $500 groups.
-    Groups groups = {FirstGroups(256), {}, FirstGroups(256), FirstGroups(255), FirstGroups(256), FirstGroups(256)};
+    Groups groups = {FirstGroups(256), {}, FirstGroups(256), FirstGroups(255), FirstGroups(256),
+                     FirstGroups(256)};
     groups[3][0] = 0xFF;
 
     RomImage image = PatchedCartridge();
-    for (int area = 0; area < 7; ++area) image.Write(AreaMapOffset(area), std::vector<std::uint16_t>(2048, 0x1F));
+    for (int area = 0; area < 7; ++area)
+        image.Write(AreaMapOffset(area), std::vector<std::uint16_t>(2048, 0x1F));
     for (int area = 0; area < 6; ++area) {
         for (const int group : groups[area]) image.WriteWord(AreaMapOffset(area) + 16 * group, 0x0C25);
     }

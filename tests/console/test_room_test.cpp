@@ -38,7 +38,8 @@ RomImage StartingAt(int column, int row) {
     RomImage image = CartridgeImage();
     image.Write(room.Id, RoomHeaderRecord{.RoomIndex = 0x11, .Region = 4, .MapX = 0x22});
     image.WriteBytes(SnesToPc(0x9A, 0x8000), Noise(0x200, 10));
-    PatchTestRoom(image, ReadFile(SourcePath("files/TestRoom/quickmet.bin")), room, room.BlockAt(column, row), {});
+    PatchTestRoom(image, ReadFile(SourcePath("files/TestRoom/quickmet.bin")), room, room.BlockAt(column, row),
+                  {});
     return image;
 }
 
@@ -55,11 +56,23 @@ TEST(TestRoomCode, CallsTheGameInOrderWithWhatEachRoutineNeeds) {
         {kSetUpPicture, {{0x84, 0x0001}, {0x85, 0x0100}}},
         {kSetUpSamus},
         {kLoadRoom,
-         {{0x079B, 0xD1A3}, {0x078D, 0x09EC}, {0x078F, 0}, {0x0911, 0x200}, {0x0AFA, 0x128}, {0xB1, 0},
-          {0xB3, 0}, {0x05F7, 0}, {0x1E75, 1}}},
+         {{0x079B, 0xD1A3},
+          {0x078D, 0x09EC},
+          {0x078F, 0},
+          {0x0911, 0x200},
+          {0x0AFA, 0x128},
+          {0xB1, 0},
+          {0xB3, 0},
+          {0x05F7, 0},
+          {0x1E75, 1}}},
         {kSetUpStatusBar},
         {kEnableFrameInterrupt, {{0x0723, 1}, {0x0725, 1}}},
-        {0x868000}, {0x8483AD}, {0x8DC4C2}, {0x888288}, {0x878000}, {0x908E0F},
+        {0x868000},
+        {0x8483AD},
+        {0x8DC4C2},
+        {0x888288},
+        {0x878000},
+        {0x908E0F},
     };
     for (int step = 6; step >= 0; --step) {
         expected.push_back({0xA08CD7, {{0x0DA0, step}}});
@@ -100,7 +113,8 @@ TEST(TestRoomCode, LeavesRoomCameraAndSamusWhereTheEditorAsked) {
         Cartridge cartridge(StartingAt(column, row));
         cartridge.Run(Entry::TestRoom, 0x04, [](const Report&) {});
         ExpectWords(cartridge, {{0x0998, 7}, {0x079B, 0xD1A3}, {0x079F, 4}});
-        ExpectWords(cartridge, {{0x0911, camera_x}, {0x091D, camera_x}, {0x0915, camera_y}, {0x091F, camera_y}});
+        ExpectWords(cartridge,
+                    {{0x0911, camera_x}, {0x091D, camera_x}, {0x0915, camera_y}, {0x091F, camera_y}});
         ExpectWords(cartridge, {{0x0AF6, samus_x}, {0x0B10, samus_x}, {0x0AFA, samus_y}, {0x0B14, samus_y}});
     }
 }
