@@ -71,6 +71,7 @@ struct Room {
     int RoomHeightBlocks() const { return ScreensHigh * kScreenBlocks; }
     int BlockAt(int column, int row) const { return row * RoomWidthBlocks() + column; }
     bool HasScrollData() const { return !ScrollValues.empty(); }
+    bool HasLiquidSurface() const { return CurrentFX1 && CurrentFX1->DoorSelect != FX1Entry::kNoEffects; }
 
     /// Whether a block is a door block, and the door that it names (null when the room has no such door).
     bool IsDoorBlock(int block) const;
