@@ -26,16 +26,34 @@ LevelEditor::LevelEditor(Document& document, QWidget* window)
 
 LevelEditor::~LevelEditor() = default;
 
-QWidget* LevelEditor::FakeFrame1() const { return parts_->Panel; }
-QWidget* LevelEditor::Picture1() const { return parts_->Tiles; }
-QWidget* LevelEditor::Picture3() const { return parts_->Scrolls; }
-QWidget* LevelEditor::ClipboardPage() const { return parts_->Clipboard; }
-QWidget* LevelEditor::BTSPage() const { return parts_->BTS; }
-QWidget* LevelEditor::TypeSelector() const { return parts_->Types; }
-void LevelEditor::SetVisibleSize(QSize pixels) { parts_->Panel->SetVisibleSize(pixels); }
+QWidget* LevelEditor::FakeFrame1() const {
+    return parts_->Panel;
+}
+QWidget* LevelEditor::Picture1() const {
+    return parts_->Tiles;
+}
+QWidget* LevelEditor::Picture3() const {
+    return parts_->Scrolls;
+}
+QWidget* LevelEditor::ClipboardPage() const {
+    return parts_->Clipboard;
+}
+QWidget* LevelEditor::BTSPage() const {
+    return parts_->BTS;
+}
+QWidget* LevelEditor::TypeSelector() const {
+    return parts_->Types;
+}
+void LevelEditor::SetVisibleSize(QSize pixels) {
+    parts_->Panel->SetVisibleSize(pixels);
+}
 void LevelEditor::ResetTileCursor() {}
-void LevelEditor::SetTileSize(int tile_size) { parts_->Panel->SetTileSize(tile_size); }
-int LevelEditor::ChosenTileSize() const { return document_.View().TileSize; }
+void LevelEditor::SetTileSize(int tile_size) {
+    parts_->Panel->SetTileSize(tile_size);
+}
+int LevelEditor::ChosenTileSize() const {
+    return document_.View().TileSize;
+}
 void LevelEditor::ToggleScrollEditor() {
     document_.EditView([](ViewOptions& options) { options.ScrollEditor = !options.ScrollEditor; });
 }

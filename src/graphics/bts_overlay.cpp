@@ -63,12 +63,12 @@ void DrawBlockBox(Stamp& stamp, QSize pixels, Box box, LineStyle style) {
     if (box == Box::Double) stamp.DrawSquare({1, 1}, last - QPoint(1, 1), kYellow, style);
 }
 
-void DrawIcon(const Canvas& canvas, QRect cell, const std::vector<QRgb>& icon, bool transparent) {
-    const QRect seen = cell & canvas.Clip();
+void DrawIcon(const Raster& raster, QRect cell, const std::vector<QRgb>& icon, bool transparent) {
+    const QRect seen = cell & raster.Clip();
     const QRgb kept = transparent ? ~QRgb(0) : kBlack;
     for (int y = seen.top(); y <= seen.bottom(); ++y) {
         const QRgb* source = &icon[(y - cell.top()) * cell.width() + seen.left() - cell.left()];
-        QRgb* target = canvas.At(seen.left(), y);
+        QRgb* target = raster.At(seen.left(), y);
         for (int x = 0; x < seen.width(); ++x) target[x] = (target[x] & kept) | source[x];
     }
 }
@@ -95,18 +95,18 @@ QMargins BTSOverlay::Reach(int tile_size) {
     return {slope, slope, slope_or_span, slope_or_span};
 }
 
-void BTSOverlay::DrawBTS(const Canvas& canvas, QPoint corner, BlockType type, BTSValue value,
+void BTSOverlay::DrawBTS(const Raster& raster, QPoint corner, BlockType type, BTSValue value,
                          bool transparent) {
     std::unique_ptr<Mark>& mark = marks_[int(type) * kBTSValues + value];
     if (!mark) mark = std::make_unique<Mark>(MakeMark(type, value));
     if (!mark->Icon.empty())
-        DrawIcon(canvas, {corner, QSize(tile_size_, tile_size_)}, mark->Icon, transparent);
-    mark->Lines.Print(canvas, corner);
+        DrawIcon(raster, {corner, QSize(tile_size_, tile_size_)}, mark->Icon, transparent);
+    mark->Lines.Print(raster, corner);
 }
 
-void BTSOverlay::DrawBTSBlockSpan(const Canvas& canvas, QPoint corner, BlockType type, BTSValue value) const {
+void BTSOverlay::DrawBTSBlockSpan(const Raster& raster, QPoint corner, BlockType type, BTSValue value) const {
     if (type == BlockType::Slope || type == BlockType::Door || value >= spans_.size()) return;
-    spans_[value].Print(canvas, corner);
+    spans_[value].Print(raster, corner);
 }
 
 BTSOverlay::Mark BTSOverlay::MakeMark(BlockType type, BTSValue value) const {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QMargins>
 
-#include "graphics/canvas.h"
+#include "graphics/raster.h"
 #include "graphics/stamp.h"
 #include "room/level_data.h"
 
@@ -25,11 +25,11 @@ public:
 
     /// A slope's diagram, a door's frames, an icon, a box or digits. With `transparent`, the black
     /// pixels of an icon let the block show.
-    void DrawBTS(const Canvas& canvas, QPoint corner, BlockType type, BTSValue value, bool transparent);
+    void DrawBTS(const Raster& raster, QPoint corner, BlockType type, BTSValue value, bool transparent);
     /// The dotted outline of a breakable block that is larger than one cell.
-    void DrawBTSBlockSpan(const Canvas& canvas, QPoint corner, BlockType type, BTSValue value) const;
+    void DrawBTSBlockSpan(const Raster& raster, QPoint corner, BlockType type, BTSValue value) const;
     /// What shows the blocks of the marked type.
-    void DrawTypeMarker(const Canvas& canvas, QPoint corner) const { type_marker_.Print(canvas, corner); }
+    void DrawTypeMarker(const Raster& raster, QPoint corner) const { type_marker_.Print(raster, corner); }
 
 private:
     struct Mark {

@@ -9,7 +9,7 @@
 #include "base/files.h"
 #include "base/hex.h"
 #include "base/rounding.h"
-#include "graphics/canvas.h"
+#include "graphics/raster.h"
 #include "room/level_data.h"
 
 namespace telvo {
@@ -20,7 +20,7 @@ constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
 QImage PlainMarker() {
     QImage marker(kBlockPixels, kBlockPixels, kFormat);
     marker.fill(qRgb(255, 0, 255));
-    Canvas(marker).Outline(marker.rect(), qRgb(255, 255, 255));
+    Raster(marker).Outline(marker.rect(), qRgb(255, 255, 255));
     return marker;
 }
 

@@ -63,19 +63,19 @@ void RoomRenderer::DrawRoom(const Room& room, const GraphicSheet& sheet, const V
         buffer.height() < area.height()) {
         buffer = QImage(area.size().expandedTo(buffer.size()), QImage::Format_RGB32);
     }
-    const Canvas canvas(buffer, area.topLeft(), area & RoomRect(room, options.TileSize));
-    if (canvas.Clip() != area) Canvas(buffer, area.topLeft(), area).Fill(area, kBlack);
-    if (canvas.Clip().isEmpty()) return;
+    const Raster raster(buffer, area.topLeft(), area & RoomRect(room, options.TileSize));
+    if (raster.Clip() != area) Raster(buffer, area.topLeft(), area).Fill(area, kBlack);
+    if (raster.Clip().isEmpty()) return;
 
     blocks_.Use(sheet, options.TileSize);
-    DrawLayers(canvas, room, options);
-    if (options.ShowBTS || options.MarkedType) DrawMarks(canvas, room, options);
-    if (options.ShowScrollAreas || options.ScrollEditor) DrawScrollAreas(canvas, room, options.TileSize);
+    DrawLayers(raster, room, options);
+    if (options.ShowBTS || options.MarkedType) DrawMarks(raster, room, options);
+    if (options.ShowScrollAreas || options.ScrollEditor) DrawScrollAreas(raster, room, options.TileSize);
 }
 
-void RoomRenderer::DrawLayers(const Canvas& canvas, const Room& room, const ViewOptions& options) {
+void RoomRenderer::DrawLayers(const Raster& raster, const Room& room, const ViewOptions& options) {
     const int size = options.TileSize;
-    ForEachCell(room, canvas.Clip(), size, [&](int block, QPoint corner) {
+    ForEachCell(room, raster.Clip(), size, [&](int block, QPoint corner) {
         const auto pixels = [&](bool shown, const std::vector<BlockWord>& layer) {
             return (shown && block < std::ssize(layer) ? blocks_.Block(layer[block]) : blocks_.Blank())
                 .data();
@@ -83,21 +83,21 @@ void RoomRenderer::DrawLayers(const Canvas& canvas, const Room& room, const View
         const QRgb* front = pixels(options.ShowLayer1, room.Level.Layer1Tiles);
         const QRgb* back = pixels(options.ShowLayer2, room.Level.Layer2Tiles);
 
-        const QRect seen = QRect(corner, QSize(size, size)) & canvas.Clip();
+        const QRect seen = QRect(corner, QSize(size, size)) & raster.Clip();
         for (int y = seen.top(); y <= seen.bottom(); ++y) {
             const int start = (y - corner.y()) * size + seen.left() - corner.x();
-            Blend(front + start, back + start, seen.width(), canvas.At(seen.left(), y));
+            Blend(front + start, back + start, seen.width(), raster.At(seen.left(), y));
         }
     });
 }
 
-void RoomRenderer::DrawMarks(const Canvas& canvas, const Room& room, const ViewOptions& options) {
+void RoomRenderer::DrawMarks(const Raster& raster, const Room& room, const ViewOptions& options) {
     const int size = options.TileSize;
     if (!overlay_ || overlay_->TileSize() != size) overlay_.emplace(special_icons_, size);
 
     // Marks that reach to the right come in from the left, and so on.
     const QMargins reach = BTSOverlay::Reach(size);
-    const QRect nearby = canvas.Clip().adjusted(-reach.right(), -reach.bottom(), reach.left(), reach.top());
+    const QRect nearby = raster.Clip().adjusted(-reach.right(), -reach.bottom(), reach.left(), reach.top());
     const LevelData& level = room.Level;
     const auto for_each_block = [&](auto draw) {
         ForEachCell(room, nearby, size, [&](int block, QPoint corner) {
@@ -106,12 +106,12 @@ void RoomRenderer::DrawMarks(const Canvas& canvas, const Room& room, const ViewO
     };
 
     for_each_block([&](QPoint corner, BlockType type, BTSValue value) {
-        if (options.ShowBTS) overlay_->DrawBTS(canvas, corner, type, value, options.TransparentBTS);
-        if (type == options.MarkedType) overlay_->DrawTypeMarker(canvas, corner);
+        if (options.ShowBTS) overlay_->DrawBTS(raster, corner, type, value, options.TransparentBTS);
+        if (type == options.MarkedType) overlay_->DrawTypeMarker(raster, corner);
     });
     if (!options.ShowBTS) return;
     for_each_block([&](QPoint corner, BlockType type, BTSValue value) {
-        overlay_->DrawBTSBlockSpan(canvas, corner, type, value);
+        overlay_->DrawBTSBlockSpan(raster, corner, type, value);
     });
 }
 

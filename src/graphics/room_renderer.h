@@ -6,8 +6,8 @@
 #include <QRect>
 
 #include "graphics/bts_overlay.h"
-#include "graphics/canvas.h"
 #include "graphics/graphic_sheet.h"
+#include "graphics/raster.h"
 #include "graphics/scaled_blocks.h"
 #include "graphics/view_options.h"
 #include "room/room.h"
@@ -41,8 +41,8 @@ public:
                   QImage& buffer);
 
 private:
-    void DrawLayers(const Canvas& canvas, const Room& room, const ViewOptions& options);
-    void DrawMarks(const Canvas& canvas, const Room& room, const ViewOptions& options);
+    void DrawLayers(const Raster& raster, const Room& room, const ViewOptions& options);
+    void DrawMarks(const Raster& raster, const Room& room, const ViewOptions& options);
 
     QImage special_icons_;
     ScaledBlocks blocks_;

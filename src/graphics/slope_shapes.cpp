@@ -147,10 +147,10 @@ QImage DrawSlopeChooser(BTSValue page) {
     constexpr int kSide = kSlopeChooserColumns * kBlockPixels;
     QImage image(kSide, kSide, QImage::Format_RGB32);
     image.fill(kChooserBackground);
-    const Canvas canvas(image);
+    const Raster raster(image);
     for (int cell = 0; cell < kSlopeChooserColumns * kSlopeChooserColumns; ++cell) {
         SlopeDiagram(BTSValue(page + cell), kBlockPixels, SlopeUse::Chooser)
-            .Print(canvas, QPoint(cell % kSlopeChooserColumns, cell / kSlopeChooserColumns) * kBlockPixels);
+            .Print(raster, QPoint(cell % kSlopeChooserColumns, cell / kSlopeChooserColumns) * kBlockPixels);
     }
     return image;
 }

@@ -45,13 +45,13 @@ void Stamp::DrawCircle(QPoint center, int radius, QRgb color) {
     }
 }
 
-void Stamp::Print(const Canvas& canvas, QPoint place) const {
+void Stamp::Print(const Raster& raster, QPoint place) const {
     if (dots_.empty()) return;
-    const QRect clip = canvas.Clip();
+    const QRect clip = raster.Clip();
     const bool whole = clip.contains(bounds_.translated(place));
     for (const Dot dot : dots_) {
         const QPoint point = place + QPoint(dot.X, dot.Y);
-        if (whole || clip.contains(point)) *canvas.At(point.x(), point.y()) = dot.Color;
+        if (whole || clip.contains(point)) *raster.At(point.x(), point.y()) = dot.Color;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QRgb>
 
-#include "graphics/canvas.h"
+#include "graphics/raster.h"
 
 namespace telvo {
 
@@ -23,7 +23,7 @@ public:
     void DrawSquare(QPoint corner, QPoint opposite, QRgb color, LineStyle style = LineStyle::Solid);
     void DrawCircle(QPoint center, int radius, QRgb color);
 
-    void Print(const Canvas& canvas, QPoint place) const;
+    void Print(const Raster& raster, QPoint place) const;
 
 private:
     struct Dot {

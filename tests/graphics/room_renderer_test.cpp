@@ -20,7 +20,7 @@ constexpr QRgb IconColor(int icon) {
 QImage Icons() {
     QImage icons(144, 16, QImage::Format_RGB32);
     for (int icon = 0; icon < 9; ++icon) {
-        Canvas(icons).Fill({16 * icon, 0, 16, 16}, IconColor(icon));
+        Raster(icons).Fill({16 * icon, 0, 16, 16}, IconColor(icon));
         icons.setPixel(16 * icon + 8, 8, kBlack);
     }
     return icons;
@@ -272,17 +272,17 @@ TEST_F(RoomRendererTest, NoMarkReachesFurtherThanPromised) {
         const QRect around = promised.adjusted(-4, -4, 4, 4);
         QImage image(around.size(), QImage::Format_RGB32);
         image.fill(kWhite);
-        const Canvas canvas(image, around.topLeft(), around);
+        const Raster raster(image, around.topLeft(), around);
         const QImage untouched = image.copy();
 
         BTSOverlay overlay(Icons(), size);
         for (const BlockType type : {BlockType::Slope, BlockType::Door, BlockType::Shot}) {
             for (int value = 0; value < 256; ++value) {
-                overlay.DrawBTS(canvas, block.topLeft(), type, BTSValue(value), false);
-                overlay.DrawBTSBlockSpan(canvas, block.topLeft(), type, BTSValue(value));
+                overlay.DrawBTS(raster, block.topLeft(), type, BTSValue(value), false);
+                overlay.DrawBTSBlockSpan(raster, block.topLeft(), type, BTSValue(value));
             }
         }
-        canvas.Fill(promised, kWhite);
+        raster.Fill(promised, kWhite);
         EXPECT_TRUE(image == untouched) << size;
     }
 }

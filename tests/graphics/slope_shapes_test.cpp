@@ -10,7 +10,7 @@ namespace {
 QImage Diagram(int value, int size, SlopeUse use = SlopeUse::RoomView) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(kBlack);
-    SlopeDiagram(BTSValue(value), size, use).Print(Canvas(image), {});
+    SlopeDiagram(BTSValue(value), size, use).Print(Raster(image), {});
     return image;
 }
 

@@ -10,12 +10,12 @@ namespace telvo {
 
 /// Direct access to a 32-bit image that shows one rectangle of a larger picture, in the coordinates of
 /// that picture.
-class Canvas {
+class Raster {
 public:
     /// The image's first pixel is `origin` of the picture. Nothing is drawn outside `bounds`.
-    Canvas(QImage& image, QPoint origin, QRect bounds);
+    Raster(QImage& image, QPoint origin, QRect bounds);
     /// For an image that is the whole picture.
-    explicit Canvas(QImage& image) : Canvas(image, {}, image.rect()) {}
+    explicit Raster(QImage& image) : Raster(image, {}, image.rect()) {}
 
     /// The pixels that may be drawn.
     QRect Clip() const { return clip_; }

@@ -1,21 +1,21 @@
-#include "graphics/canvas.h"
+#include "graphics/raster.h"
 
 #include <algorithm>
 
 namespace telvo {
 
-Canvas::Canvas(QImage& image, QPoint origin, QRect bounds)
+Raster::Raster(QImage& image, QPoint origin, QRect bounds)
     : pixels_(reinterpret_cast<QRgb*>(image.bits())),
       stride_(image.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb))),
       origin_(origin),
       clip_(bounds & QRect(origin, image.size())) {}
 
-void Canvas::Fill(QRect rect, QRgb color) const {
+void Raster::Fill(QRect rect, QRgb color) const {
     rect &= clip_;
     for (int y = rect.top(); y <= rect.bottom(); ++y) std::fill_n(At(rect.left(), y), rect.width(), color);
 }
 
-void Canvas::Outline(QRect rect, QRgb color) const {
+void Raster::Outline(QRect rect, QRgb color) const {
     for (const int y : {rect.top(), rect.bottom()}) Fill({rect.left(), y, rect.width(), 1}, color);
     for (const int x : {rect.left(), rect.right()}) Fill({x, rect.top(), 1, rect.height()}, color);
 }
