@@ -1,7 +1,7 @@
 # What ./run, ./test, ./bench and .ci/run share. Sourced from the project's root.
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev cc65 libretro-bsnes-mercury-performance)
+test_packages=(libgtest-dev libgmock-dev cc65 libretro-bsnes-mercury-performance xvfb openbox xdotool)
 
 # Installs those of the named Debian packages that are missing. On other systems it names them.
 install_packages() {
@@ -35,6 +35,22 @@ build() {
     cmake -S . -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_COMPILE_WARNING_AS_ERROR="${TELVO_WARNINGS_ARE_ERRORS:-OFF}" "$@" >/dev/null
     cmake --build "$folder" --target "$target"
+}
+
+# offer_sample PROGRAM_FOLDER IMAGE
+# Gives a program folder that has no settings yet a copy of the image, and settings that name it. A copy
+# that is there already may hold the user's work, and stays.
+offer_sample() {
+    local settings=$1/TELVO.ini copy=$1/sample.smc
+    local rom_path_offset=699 rom_path_length=256
+    local LC_ALL=C # The field is measured in bytes.
+    [[ ! -s $settings ]] || return 0
+    [[ -s $copy ]] || cp "$2" "$copy"
+    ((${#copy} <= rom_path_length)) || return 0 # The editor will ask for the image.
+    {
+        head -c $rom_path_offset /dev/zero
+        printf "%-${rom_path_length}s" "$copy"
+    } >"$settings"
 }
 
 # run_tests FOLDER [CTEST OPTION...]

@@ -1,0 +1,20 @@
+#include "shell/commands/commands.h"
+
+namespace telvo {
+
+void ConnectCommands(Telvo& window) {
+    ConnectFileCommands(window);
+    ConnectLanguageCommands(window);
+    ConnectViewCommands(window);
+    ConnectEditingCommands(window);
+    ConnectHelpCommands(window);
+
+    ConnectRoomCommands(window);
+    ConnectEnemyCommands(window);
+    ConnectGraphicsCommands(window);
+    ConnectSamusCommands(window);
+    ConnectTextCommands(window);
+    ConnectToolCommands(window);
+}
+
+}  // namespace telvo
