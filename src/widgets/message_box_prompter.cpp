@@ -38,6 +38,7 @@ QWidget* Owner() {
 Answer MessageBoxPrompter::Show(const Prompt& prompt) {
     QMessageBox box(kIcons[int(prompt.Sign)], TitleOr(prompt.Title), prompt.Text,
                     kChoices[int(prompt.Buttons)], Owner());
+    box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
     if (prompt.Default) box.setDefaultButton(kAnswers[int(*prompt.Default)]);
     if (prompt.RightToLeft) box.setLayoutDirection(Qt::RightToLeft);

@@ -1,0 +1,126 @@
+#include "base/files.h"
+
+#include <csignal>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "base/error.h"
+#include "base/open_save.h"
+#include "base/text.h"
+#include "support/byte_checks.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace telvo {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class FilesTest : public testing::Test {
+protected:
+    TempFolder folder_;
+    const QString path_ = folder_.Path("game.smc");
+    const Bytes old_ = HexBytes("01 02 03");
+};
+
+TEST_F(FilesTest, LookingForAFileMakesNoneAndRemovesAnEmptyOne) {
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(folder_.Path()));
+    EXPECT_FALSE(FileExists(path_));
+    EXPECT_FALSE(QFile::exists(path_));
+
+    WriteFile(path_, {});
+    EXPECT_FALSE(FileExists(path_));
+    EXPECT_FALSE(QFile::exists(path_));
+}
+
+TEST_F(FilesTest, AReadOnlyFileIsFoundButNotReplaced) {
+    WriteFile(path_, old_);
+    QFile::setPermissions(path_, QFile::ReadOwner);
+    ScriptedPrompter user;
+
+    EXPECT_TRUE(FileExists(path_, user));
+    EXPECT_FALSE(RunCommand(user, [&] { WriteFile(path_, HexBytes("FF")); }));
+
+    EXPECT_THAT(user.TakeTexts(), ElementsAre(path_ + "\n\nThe file is read-only."));
+    EXPECT_EQ(ReadFile(path_), old_);
+}
+
+TEST_F(FilesTest, WritingThroughALinkChangesItsTargetAndKeepsPermissions) {
+    WriteFile(path_, old_);
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const auto permissions = QFile::permissions(path_);
+    const QString link = folder_.Path("link.smc");
+    QFile::link(path_, link);
+
+    WriteFile(link, HexBytes("AA"));
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(path_), HexBytes("AA"));
+    EXPECT_EQ(QFile::permissions(path_), permissions);
+}
+
+TEST_F(FilesTest, AFullDiskLeavesTheOldFileAndNoOther) {
+    WriteFile(path_, old_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{100, unlimited.rlim_max};
+
+    // The small one would fit into a write buffer, and fail only when that is flushed.
+    for (const int size : {200, 1 << 20}) {
+        setrlimit(RLIMIT_FSIZE, &full);
+        ScriptedPrompter user;
+        const bool written = RunCommand(user, [&] { WriteFile(path_, Bytes(size)); });
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(user.TakeTexts().value(0).startsWith(path_ + "\n\nThe file cannot be written: "));
+        EXPECT_EQ(ReadFile(path_), old_);
+        EXPECT_THAT(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("game.smc"));
+    }
+}
+
+TEST_F(FilesTest, AMissingFileIsNamedInTheError) {
+    EXPECT_THAT([&] { ReadFile(path_); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr("game.smc"), HasSubstr("no such file"))));
+    EXPECT_THAT(ReadFileIfPresent(path_), ElementsAre());
+}
+
+TEST_F(FilesTest, KillFileReportsOnlyWhatItCannotDelete) {
+    ScriptedPrompter user;
+    WriteFile(path_, old_);
+    KillFile(path_, user);
+    KillFile(path_, user);
+    EXPECT_FALSE(QFile::exists(path_));
+    EXPECT_THAT(user.TakeTexts(), ElementsAre());
+
+    KillFile(folder_.Path(), user);
+    EXPECT_TRUE(user.TakeTexts().value(0).endsWith(" in KillFile.\n\nMost likely, all is well."));
+}
+
+TEST(OpenSave, OffersItsFiltersAndKeepsTheNameWhenCancelled) {
+    ScriptedPrompter user;
+    user.WillChoose("");
+    OpenSave dialog;
+
+    EXPECT_FALSE(dialog.ShowOpen(user));
+    EXPECT_EQ(dialog.FileName, "");
+    EXPECT_THAT(dialog.NameFilters(), ElementsAre("SNES (*.smc *.swc *.fig)", "All Files (*)"));
+}
+
+TEST(DecodeText, FallsBackToLatin1) {
+    EXPECT_EQ(DecodeText(HexBytes("61 C3 A7")), "aç");
+    EXPECT_EQ(DecodeText(HexBytes("61 E7")), "aç");
+}
+
+}  // namespace
+}  // namespace telvo

@@ -1,0 +1,188 @@
+#include "room/room_saver.h"
+
+#include "base/error.h"
+#include "room/tiny_game.h"
+
+namespace telvo {
+namespace {
+
+using testing::ElementsAre;
+
+class RoomSaverTest : public TinyGameTest {
+protected:
+    /// Leaves the level data in the form that the compressor gives it, so that later saves show only edits.
+    RoomSaverTest() {
+        Room room = Load();
+        Save(room);
+    }
+};
+
+TEST_F(RoomSaverTest, EachEditLandsInItsOwnBytes) {
+    Room room = Load({TestCode::Events, 2}, {.EntryDoorOffset = kDoors + 12});
+    room.Header.MapX = 0x20;
+    room.Condition = {TestCode::Bosses, 0x81};
+    room.CurrentState.MusicTrack = 0x1B;
+    room.CurrentFX1->SurfaceStart = 0x44;
+    room.ScrollValues[1] = ScrollValue::Red;
+    room.RoomDoors[1].Record.ScreenY = 2;
+    room.EnemyPopulation[0].Y = 0x50;
+    room.PLMPopulation[0].X = 9;
+
+    EXPECT_EQ(Save(room),
+              "018112: 44; 018A13: 02; 079002: 20; 079010: 29; 079012: 81; 079104: 1B; 079205: 00; 079302: 09; "
+              "108104: 50");
+    EXPECT_EQ(room.Choice.Text(), "E629 = Bosses 1");
+    EXPECT_EQ(Save(room), "");
+}
+
+TEST_F(RoomSaverTest, Layer2IsFollowedByOneZero) {
+    Room room = Load();
+    room.Level.AddLayer2();
+    room.Level.Layer2Tiles.back() = {0x0456};
+    Save(room);
+
+    const Bytes stored = image_.Decompress(kLevel).Data;
+    ASSERT_EQ(stored.size(), 2u + 5 * 512 + 1);
+    EXPECT_EQ(HexText(ByteSpan(stored).last(3)), "56 04 00");
+
+    room = Load();
+    EXPECT_EQ(Save(room), "");
+    room.Level.RemoveLayer2();
+    Save(room);
+    EXPECT_EQ(image_.Decompress(kLevel).Data.size(), 2u + 3 * 512);
+}
+
+TEST_F(RoomSaverTest, AsksOnlyWhenTheLevelDataOverrunsItsSpace) {
+    Room room = Load();
+    Save(room, {.LevelEntries = {kLevel, kLevel + 11}});
+    EXPECT_EQ(result_.UsedSpace, 11);
+
+    user_.WillAnswer(Answer::Yes);
+    Save(room, {.LevelEntries = {kLevel, kLevel + 10}});
+    EXPECT_FALSE(result_.LevelDataDeclined);
+    EXPECT_THAT(user_.TakeTexts(), ElementsAre("Room Space = 10 bytes\nUsed Space = 11 bytes\n\n"
+                                               "Room is too large.  Data from other rooms could be overwritten!\n"
+                                               "Save anyway? (Hint: No)"));
+}
+
+TEST_F(RoomSaverTest, DeclinedLevelDataKeepsItsSizeAndPointer) {
+    Room room = Load();
+    room.Header.Width = 3;
+    room.Header.MapY = 9;
+    room.ApplyHeaderSize();
+    room.CurrentState.LevelDataPointer = {0xA2, 0x9000};
+    user_.WillAnswer(Answer::No);
+
+    EXPECT_EQ(Save(room, {.LevelEntries = {0x111005}}), "079003: 09");
+    EXPECT_TRUE(result_.LevelDataDeclined);
+}
+
+TEST_F(RoomSaverTest, TheHeaderIsLeftAloneUnlessWanted) {
+    Room room = Load();
+    room.Header.Width = 3;
+    room.Header.DoorOut = 0xA000;
+    EXPECT_EQ(Save(room, {.WriteHeader = false}), "");
+    EXPECT_EQ(Save(room, {.Scope = SaveScope::PointersOnly}), "07900A: A0") << "The size was never applied";
+}
+
+TEST_F(RoomSaverTest, ARoomThatDidNotLoadCanOnlyBeRepointed) {
+    Put(kStandardState, "00 F0 A2");
+    Room room = Load();
+    EXPECT_THROW(Save(room), Error);
+
+    room.CurrentState.LevelDataPointer.Address = 0x8000;
+    EXPECT_EQ(Save(room, {.Scope = SaveScope::PointersOnly}), "079018: 80");
+
+    room = Load();
+    Put(kRoom + 11, "00 00");
+    EXPECT_THROW(Save(room), Error);
+    room = Load();
+    EXPECT_THROW(Save(room, {.Scope = SaveScope::PointersOnly}), Error);
+}
+
+TEST_F(RoomSaverTest, LevelDataTooLargeForTheFormatIsRefused) {
+    Room room = Load();
+    room.Level.Resize(64 * 256);
+    EXPECT_THROW(Save(room), Error);
+
+    room.Level.Resize(52 * 256);
+    room.Level.AddLayer2();
+    EXPECT_THROW(Save(room), Error);
+}
+
+TEST_F(RoomSaverTest, ValuesThatLookLikeMarkersAreKept) {
+    Put(kRoom + 1, "09 17 03 12 01");  // Area 9, and 18 screens wide.
+    Put(kDoorTable + 4, "FF 02");      // The first scroll value is 255.
+    Put(kEnemies, "FF FF 00  3F CF");  // No enemies, and the next room's at once.
+    Room room = Load();
+
+    EXPECT_TRUE(room.HasScrollData());
+    EXPECT_THAT(room.EnemyPopulation, ElementsAre());
+    EXPECT_EQ(Save(room), "");
+}
+
+TEST_F(RoomSaverTest, LongListsAreSavedWholeAndEndlessOnesNotAtAll) {
+    Room room = Load();
+    room.EnemyPopulation.resize(60, room.EnemyPopulation[0]);
+    Save(room);
+    EXPECT_EQ(BytesAt(kEnemies + 59 * 16, 19), "BF CE 80 01 40 00 00 00 00 20 00 00 03 00 04 00 FF FF 01");
+
+    Put(kPLMs + 6, "FF FF");
+    room = Load();
+    EXPECT_EQ(room.EnemyPopulation.size(), 60u);
+    room.PLMPopulation[0].X = 9;
+    EXPECT_EQ(Save(room), "");
+
+    room.CurrentState.EnemyPopulationPointer = 0xFF00;
+    EXPECT_THROW(Save(room), Error);
+}
+
+TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnly) {
+    Put(kEnemies, "7F D0 80 01 64 00");
+    Room room = Load();
+    EXPECT_EQ(Save(room), "");
+
+    Put(0x112814, "AD");
+    EXPECT_EQ(Save(room), "112810: 32 00; 1128AE: 4B 00; 1128B3: 4B 00");
+}
+
+TEST_F(RoomSaverTest, AnUneditedDoorUndoesNoEditOfSharedBytes) {
+    // The second door overlaps the first; the third, a stray word, lies on the FX1 entry.
+    Put(kDoorTable, "00 8A 04 8A 00 81 00 00");
+    Put(kStandardState + 14, "01 00");
+    Room room = Load();
+    room.RoomDoors[0].Record.ScreenX = 7;
+    room.CurrentFX1->SurfaceStart = 0x44;
+    EXPECT_EQ(Save(room), "018102: 44; 018A06: 07");
+
+    room.RoomDoors[2].Record.CapX = 0x55;
+    EXPECT_EQ(Save(room), "018104: 55");
+    EXPECT_EQ(Save(room), "");
+}
+
+TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
+    struct Case {
+        const char* Following;
+        std::vector<Answer> Answers;
+        const char* Table;
+    };
+    for (const Case& test : {
+             Case{"FF FF", {Answer::No}, "FF FF FF FF FF FF"},
+             Case{"FF FF", {Answer::Yes}, "00 8A 0C 8A 00 00"},
+             Case{"34 12", {Answer::Yes}, "00 8A 0C 8A 34 12"},
+             Case{"BC 9A", {Answer::Yes, Answer::No}, "00 8A 0C 8A BC 9A"},
+             Case{"BC 9A", {Answer::Yes, Answer::Yes}, "00 8A 0C 8A 00 00"},
+         }) {
+        Put(kRoom + 9, "00 92");
+        Put(0x7A000, "FF FF FF FF");
+        Put(0x7A004, test.Following);
+        Room room = Load();
+        room.Header.DoorOut = 0xA000;
+        for (const Answer answer : test.Answers) user_.WillAnswer(answer);
+        Save(room);
+        EXPECT_EQ(BytesAt(0x7A000, 6), test.Table);
+    }
+}
+
+}  // namespace
+}  // namespace telvo

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "room/offset_list.h"
+#include "room/room_loader.h"
+#include "room/room_saver.h"
+#include "support/byte_checks.h"
+#include "support/paths.h"
+#include "support/scripted_prompter.h"
+
+namespace telvo {
+namespace {
+
+std::vector<PcOffset> ShippedList(const QString& name) {
+    return ParseOffsetList(ReadFile(SourcePath("files/ORIGINALS/" + name)));
+}
+
+class RoundTripTest : public testing::TestWithParam<int> {};
+
+TEST_P(RoundTripTest, SavingEveryStateOfEveryRoomLosesNothing) {
+    Bytes file(GetParam(), 0xEE);
+    Append(file, ReadFile(SampleImagePath()));
+    const RomImage original(file, GetParam());
+    RomImage image = original;
+    const SaveOptions options{.LevelEntries = ShippedList("level_entries.txt")};
+    const std::vector<RoomId> rooms = ShippedList("mdb.txt");
+    ASSERT_EQ(rooms.size(), 263u);
+    ScriptedPrompter user;
+
+    for (const RoomId id : rooms) {
+        for (const StateListEntry& state : LoadRoomState(image, id).Loaded.States) {
+            SCOPED_TRACE((RoomIdText(id) + " " + state.Choice.Text()).toStdString());
+            LoadResult result = LoadRoomState(image, id, state.Choice);
+            ASSERT_EQ(result.Problem, "");
+            const Room& room = result.Loaded;
+            const SaveResult saved = SaveRoomState(image, result.Loaded, options, user);
+
+            const PcOffset level = SnesToPc(room.CurrentState.LevelDataPointer);
+            Bytes expected = original.Decompress(level).Data;
+            if (room.Level.HasLayer2()) expected.resize(2 + 5 * room.Level.BlockCount() + 1);
+            ASSERT_EQ(Differences(expected, image.Decompress(level).Data), "");
+
+            // With the old stream put back, nothing may differ. Looking now keeps a later save from hiding it.
+            ASSERT_LE(saved.UsedSpace, saved.Space);
+            image.WriteBytes(level, original.Span(level, saved.UsedSpace));
+            ASSERT_EQ(Differences(original.File(), image.File()), "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CopierHeader, RoundTripTest, testing::Values(0, kCopierHeaderSize));
+
+}  // namespace
+}  // namespace telvo
