@@ -53,7 +53,8 @@ TEST_F(SettingsFileTest, MissingAndImpossibleValuesAreThoseOfAFirstStart) {
     EXPECT_EQ(file_.LoadSettings(), Settings());
     EXPECT_TRUE(file_.LoadSettings().View.ShowScrollAreas);
 
-    for (const char* options : {"03 00 00 00 00", "0E 11 03 00 01 01 03 07 04 00 09", "FF 24 FF 00 FF 00 FF 00 06"}) {
+    for (const char* options :
+         {"03 00 00 00 00", "0E 11 03 00 01 01 03 07 04 00 09", "FF 24 FF 00 FF 00 FF 00 06"}) {
         WriteFile(path_, HexBytes(options));
         EXPECT_EQ(file_.LoadSettings(), Settings()) << options;
     }

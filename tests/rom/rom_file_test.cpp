@@ -68,7 +68,8 @@ TEST_F(RomFileTest, TheWritesOfACommandLandTogetherOrNotAtAll) {
         });
     };
 
-    EXPECT_THAT([&] { write_up_to(0x8000); }, testing::ThrowsMessage<RomError>(testing::HasSubstr("my.game.smc")));
+    EXPECT_THAT([&] { write_up_to(0x8000); },
+                testing::ThrowsMessage<RomError>(testing::HasSubstr("my.game.smc")));
     EXPECT_EQ(Differences(Bytes(0x8200), ReadFile(path_)), "");
 
     write_up_to(0x7FFF);
@@ -82,7 +83,8 @@ TEST(RomFile, NamesSideFilesWithoutTheExtension) {
 
 TEST(RomFeatures, AreReadFromTheirMarks) {
     RomImage image(Bytes(0x120000));
-    for (const auto& [offset, byte] : {std::pair{0x204AC, 0x8F}, {0x20B60, 0xDF}, {0x11F323, 0xC2}, {0x7FD9, 1}}) {
+    for (const auto& [offset, byte] :
+         {std::pair{0x204AC, 0x8F}, {0x20B60, 0xDF}, {0x11F323, 0xC2}, {0x7FD9, 1}}) {
         image.WriteByte(offset, byte);
     }
     RomFeatures features = IdentifyRom(image);
@@ -90,7 +92,8 @@ TEST(RomFeatures, AreReadFromTheirMarks) {
     EXPECT_EQ(features.ScrollPLMBank, 0xDF);
     EXPECT_FALSE(features.TextEngineBank || features.HasRoomVar || features.LacksMapPatch || IsPal(image));
 
-    for (const auto& [offset, byte] : {std::pair{0x11F320, 0xBF}, {0x16B20, 0x20}, {0x82EA, 0xA2}, {0x7FD9, 2}}) {
+    for (const auto& [offset, byte] :
+         {std::pair{0x11F320, 0xBF}, {0x16B20, 0x20}, {0x82EA, 0xA2}, {0x7FD9, 2}}) {
         image.WriteByte(offset, byte);
     }
     features = IdentifyRom(image);

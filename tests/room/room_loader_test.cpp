@@ -14,7 +14,8 @@ TEST_F(RoomLoaderTest, ReadsEveryPartOfTheRoom) {
 
     ASSERT_TRUE(room.IsWhole());
     EXPECT_EQ(room.Header, (RoomHeaderRecord{0x85, 1, 0x17, 3, 2, 1, 0x70, 0xA0, 0, 0x9200}));
-    EXPECT_EQ(room.CurrentState, (StateRecord{{0xA2, 0x8000}, 4, 9, 5, 0x8100, 0x8100, 0x8200, 0xC1C1, 0x9204, 0, 0, 0x9300}));
+    EXPECT_EQ(room.CurrentState,
+              (StateRecord{{0xA2, 0x8000}, 4, 9, 5, 0x8100, 0x8100, 0x8200, 0xC1C1, 0x9204, 0, 0, 0x9300}));
     EXPECT_EQ(room.Level.Layer1Tiles, std::vector(512, BlockWord{0x8123}));
     EXPECT_EQ(room.Level.BTSBytes, Bytes(512, 7));
     EXPECT_FALSE(room.Level.HasLayer2());
@@ -59,7 +60,9 @@ TEST_F(RoomLoaderTest, SaysHowFarADamagedRoomCame) {
 }
 
 TEST_F(RoomLoaderTest, ChoosesTheFX1EntryOfTheEntryDoor) {
-    const auto surface = [&](PcOffset door) { return Load({}, {.EntryDoorOffset = door}).CurrentFX1->SurfaceStart; };
+    const auto surface = [&](PcOffset door) {
+        return Load({}, {.EntryDoorOffset = door}).CurrentFX1->SurfaceStart;
+    };
     EXPECT_EQ(surface(0), 0x10);
     EXPECT_EQ(surface(0x18A00), 0x10);
     EXPECT_EQ(surface(0x18A0C), 0x20);
@@ -73,7 +76,9 @@ TEST_F(RoomLoaderTest, ChoosesTheFX1EntryOfTheEntryDoor) {
 }
 
 TEST_F(RoomLoaderTest, FindsTheBankOfTheEnemies) {
-    const auto bank = [&](const char* program) { return Load({}, {.Switch = NameSwitchOf(program)}).EnemyBank; };
+    const auto bank = [&](const char* program) {
+        return Load({}, {.Switch = NameSwitchOf(program)}).EnemyBank;
+    };
     EXPECT_EQ(bank("telvo"), 0xA1);
     EXPECT_EQ(bank("telvos"), 0xA2);
     EXPECT_EQ(bank("telvoD"), 0xA1);

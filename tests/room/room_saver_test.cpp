@@ -28,9 +28,10 @@ TEST_F(RoomSaverTest, EachEditLandsInItsOwnBytes) {
     room.EnemyPopulation[0].Y = 0x50;
     room.PLMPopulation[0].X = 9;
 
-    EXPECT_EQ(Save(room),
-              "018112: 44; 018A13: 02; 079002: 20; 079010: 29; 079012: 81; 079104: 1B; 079205: 00; 079302: 09; "
-              "108104: 50");
+    EXPECT_EQ(
+        Save(room),
+        "018112: 44; 018A13: 02; 079002: 20; 079010: 29; 079012: 81; 079104: 1B; 079205: 00; 079302: 09; "
+        "108104: 50");
     EXPECT_EQ(room.Choice.Text(), "E629 = Bosses 1");
     EXPECT_EQ(Save(room), "");
 }
@@ -60,9 +61,10 @@ TEST_F(RoomSaverTest, AsksOnlyWhenTheLevelDataOverrunsItsSpace) {
     user_.WillAnswer(Answer::Yes);
     Save(room, {.LevelEntries = {kLevel, kLevel + 10}});
     EXPECT_FALSE(result_.LevelDataDeclined);
-    EXPECT_THAT(user_.TakeTexts(), ElementsAre("Room Space = 10 bytes\nUsed Space = 11 bytes\n\n"
-                                               "Room is too large.  Data from other rooms could be overwritten!\n"
-                                               "Save anyway? (Hint: No)"));
+    EXPECT_THAT(user_.TakeTexts(),
+                ElementsAre("Room Space = 10 bytes\nUsed Space = 11 bytes\n\n"
+                            "Room is too large.  Data from other rooms could be overwritten!\n"
+                            "Save anyway? (Hint: No)"));
 }
 
 TEST_F(RoomSaverTest, DeclinedLevelDataKeepsItsSizeAndPointer) {

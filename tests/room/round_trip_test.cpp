@@ -40,7 +40,8 @@ TEST_P(RoundTripTest, SavingEveryStateOfEveryRoomLosesNothing) {
             if (room.Level.HasLayer2()) expected.resize(2 + 5 * room.Level.BlockCount() + 1);
             ASSERT_EQ(Differences(expected, image.Decompress(level).Data), "");
 
-            // With the old stream put back, nothing may differ. Looking now keeps a later save from hiding it.
+            // With the old stream put back, nothing may differ. Looking now keeps a later save from hiding
+            // it.
             ASSERT_LE(saved.UsedSpace, saved.Space);
             image.WriteBytes(level, original.Span(level, saved.UsedSpace));
             ASSERT_EQ(Differences(original.File(), image.File()), "");

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -6,9 +8,11 @@
 
 namespace {
 
-/// The platform without a display complains of all that it cannot do for a window.
-void PrintUnlessFromPlatform(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR")) return;
+/// Qt complains of all that it cannot do without a display, and of drags that leave a window.
+void PrintUnlessExpected(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR") ||
+        message.contains("occurs outside target window"))
+        return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
@@ -16,7 +20,7 @@ void PrintUnlessFromPlatform(QtMsgType, const QMessageLogContext&, const QString
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(PrintUnlessFromPlatform);
+    qInstallMessageHandler(PrintUnlessExpected);
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
     telvo::ApplyLook();

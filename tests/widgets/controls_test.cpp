@@ -89,13 +89,17 @@ TEST(MessageBoxPrompter, ShowsAPromptAndGivesItsAnswer) {
     Answer answer = Answer::Ok;
     const Prompt prompt{"<END> Copy?", {}, Icon::Question, Choices::YesNoCancel, Answer::No};
 
-    WithWindow("MessageBox", [&] { answer = prompter.Show(prompt); }, [](QWidget& box) {
-        EXPECT_EQ(box.windowTitle(), "TELVO");
-        PressKey(box, Qt::Key_Return);
-    });
+    WithWindow(
+        "MessageBox", [&] { answer = prompter.Show(prompt); },
+        [](QWidget& box) {
+            EXPECT_EQ(box.windowTitle(), "TELVO");
+            PressKey(box, Qt::Key_Return);
+        });
     EXPECT_EQ(answer, Answer::No);
 
-    WithWindow("MessageBox", [&] { answer = prompter.Show(prompt); }, [](QWidget& box) { PressKey(box, Qt::Key_Escape); });
+    WithWindow(
+        "MessageBox", [&] { answer = prompter.Show(prompt); },
+        [](QWidget& box) { PressKey(box, Qt::Key_Escape); });
     EXPECT_EQ(answer, Answer::Cancel);
 }
 
