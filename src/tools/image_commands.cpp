@@ -1,0 +1,99 @@
+#include "tools/image_commands.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "base/files.h"
+#include "base/hex.h"
+#include "base/open_save.h"
+
+namespace telvo {
+namespace {
+
+constexpr int kFirstBank = 0x80;
+constexpr int kLastBank = 0xFF;
+constexpr PcOffset kInsertedBin = 0x1174A0;  // $A2:F4A0
+
+constexpr char kNoticeTitle[] = "n00b notice";
+
+bool ConfirmFirst(Prompter& user, const QString& question) {
+    return user.AskYesNo("Don't mess with what you don't understand.\n" + question, kNoticeTitle);
+}
+
+bool ConfirmRemovingMissingHeader(Prompter& user) {
+    for (const char* question :
+         {"TELVO thinks this ROM doesn't have a header.\nDo you want to remove it anyway?",
+          "Holy shit.  Really? You could erase stuff you don't want to be messing with."}) {
+        if (!user.AskYesNo(question, kNoticeTitle)) return false;
+    }
+    user.Tell("Okay, if you say so.\nCross your fingers.", kNoticeTitle, Icon::Warning);
+    return true;
+}
+
+void FinishHeaderChange(Document& document, ByteSpan file, int header_size) {
+    WriteFile(document.Rom().Path(), file);
+    document.OpenRom(RomFile(document.Rom().Path(), header_size));
+    document.User().Tell("Done!", "Done!", Icon::Information);
+}
+
+}  // namespace
+
+void AddHeader(Document& document) {
+    Prompter& user = document.User();
+    if (!ConfirmFirst(user, "Are you sure you want to add a header?")) return;
+    if (document.Rom().HeaderSize() != 0 &&
+        !user.AskYesNo("TELVO thinks this ROM already has a header.\nDo you want to add one anyway?",
+                       kNoticeTitle)) {
+        return;
+    }
+
+    const RomImage image = document.Rom().Read();
+    Bytes file = image.File();
+    file.resize(file.size() + kCopierHeaderSize);
+    std::ranges::copy(image.File(), file.begin() + kCopierHeaderSize);
+    FinishHeaderChange(document, file, kCopierHeaderSize);
+}
+
+void RemoveHeader(Document& document) {
+    Prompter& user = document.User();
+    if (!ConfirmFirst(user, "Are you sure you want to remove the header?")) return;
+    if (document.Rom().HeaderSize() == 0 && !ConfirmRemovingMissingHeader(user)) return;
+
+    const RomImage image = document.Rom().Read();
+    if (std::ssize(image.File()) <= kCopierHeaderSize) {
+        image.Fail("The file is too short: nothing would be left of it without a header.");
+    }
+    FinishHeaderChange(document, ByteSpan(image.File()).subspan(kCopierHeaderSize), 0);
+}
+
+void ExpandRom(Document& document) {
+    Prompter& user = document.User();
+    if (!user.AskYesNo("Add a bank to the end of this ROM?", "Expand ROM?")) return;
+
+    Bytes file = document.Rom().Read().File();
+    const int bank = kFirstBank + int(file.size() / kBankSize);
+    if (bank > kLastBank) {
+        return user.Tell("This ROM already is at Bank $FF.  No more can be added.", "Whoops!", Icon::Critical);
+    }
+    file.resize(file.size() + kBankSize, 0xFF);
+    WriteFile(document.Rom().Path(), file);
+    user.Tell("The bank you have created is $" + PadHex(bank, 2) + ".");
+}
+
+void InsertBinFile(Document& document) {
+    OpenSave dialog{.Filter = "Bin|*.bin"};
+    if (!dialog.ShowOpen(document.User())) return document.User().Tell("Cancelled");
+
+    const Bytes inserted = ReadFile(dialog.FileName);
+    const RomImage image = document.Rom().Read();
+    if (!image.Contains(kInsertedBin)) {
+        image.Fail("The file is too short: it ends before $" + PadHex(kInsertedBin, 6) + ".");
+    }
+    const std::size_t position = image.HeaderSize() + kInsertedBin;
+    Bytes file = image.File();
+    file.resize(std::max(file.size(), position + inserted.size()));
+    std::ranges::copy(inserted, file.data() + position);
+    WriteFile(document.Rom().Path(), file);
+}
+
+}  // namespace telvo
