@@ -1,11 +1,14 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "document/document.h"
 #include "shell/rom_opening.h"
 #include "shell/telvo.h"
+#include "tools/watcher.h"
 #include "widgets/look.h"
 #include "widgets/message_box_prompter.h"
 
@@ -24,6 +27,16 @@ int RunEditor(const ProgramFolder& folder, Prompter& user) {
     return QApplication::exec();
 }
 
+int RunWatcher(const QString& file, Prompter& user) {
+    if (file.isEmpty()) {
+        std::fputs("Usage: telvo --watch FILE\n", stderr);
+        return EXIT_FAILURE;
+    }
+    Watcher window(file, user);
+    window.show();
+    return QApplication::exec();
+}
+
 }  // namespace
 }  // namespace telvo
 
@@ -32,5 +45,7 @@ int main(int argc, char** argv) {
     telvo::ApplyLook();
     const telvo::ProgramFolder folder(QApplication::applicationDirPath());
     telvo::MessageBoxPrompter user;
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.value(1) == "--watch") return telvo::RunWatcher(arguments.value(2), user);
     return telvo::RunEditor(folder, user);
 }

@@ -73,7 +73,8 @@ void ExpandRom(Document& document) {
     Bytes file = document.Rom().Read().File();
     const int bank = kFirstBank + int(file.size() / kBankSize);
     if (bank > kLastBank) {
-        return user.Tell("This ROM already is at Bank $FF.  No more can be added.", "Whoops!", Icon::Critical);
+        return user.Tell("This ROM already is at Bank $FF.  No more can be added.", "Whoops!",
+                         Icon::Critical);
     }
     file.resize(file.size() + kBankSize, 0xFF);
     WriteFile(document.Rom().Path(), file);

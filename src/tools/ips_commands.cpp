@@ -61,7 +61,8 @@ void ApplyIpsPatch(Document& document) {
 void ApplyIpsFolder(Document& document) {
     OpenSave dialog{
         .Filter = kPatchFilter,
-        .DialogTitle = "Choose any patch from the folder of patches you wish to apply.  All will be applied."};
+        .DialogTitle =
+            "Choose any patch from the folder of patches you wish to apply.  All will be applied."};
     if (!dialog.ShowOpen(document.User())) return;
 
     const QDir folder = QFileInfo(dialog.FileName).dir();

@@ -64,7 +64,8 @@ Watcher::Watcher(QString watched_file, Prompter& user)
     layout()->setContentsMargins(4, 4, 4, 4);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(grab, &QPushButton::clicked, this, [this] { RunCommand(user_, [this] { GrabOriginalValue(); }); });
+    connect(grab, &QPushButton::clicked, this,
+            [this] { RunCommand(user_, [this] { GrabOriginalValue(); }); });
     connect(address_, &QLineEdit::textChanged, this, &Watcher::Stop);
     connect(&timer_, &QTimer::timeout, this, &Watcher::PollWatchedByte);
     timer_.setInterval(kPollMilliseconds);
@@ -79,7 +80,8 @@ QWidget* Watcher::MakeHelpArea() {
     help_->setFixedSize(kHelpAreaSize);
     help_->hide();
     SetBackColor(help_, QColor(192, 224, 255));
-    connect(help_, &QPushButton::clicked, this, [this] { user_.Tell(kHelp, "Watcher Help", Icon::Information); });
+    connect(help_, &QPushButton::clicked, this,
+            [this] { user_.Tell(kHelp, "Watcher Help", Icon::Information); });
     return area;
 }
 

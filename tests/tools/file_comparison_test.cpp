@@ -42,7 +42,8 @@ TEST_F(FileComparisonTest, ReportsDifferencesOverTheLengthOfTheImage) {
         {"01", "$000002: 1F 00\r\n$000003: A0 00\r\n"},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(Compare(HexBytes("01 00 1F A0"), HexBytes(test.Other)), QString("Offset : #1 #2\r\n") + test.Lines);
+        EXPECT_EQ(Compare(HexBytes("01 00 1F A0"), HexBytes(test.Other)),
+                  QString("Offset : #1 #2\r\n") + test.Lines);
         EXPECT_EQ(caption_, "$000004... Done!");
     }
     EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());

@@ -50,7 +50,8 @@ TEST_F(ImageCommandsTest, AddedHeaderRepeatsTheFirstBytesAndCanBeRemovedAgain) {
     EXPECT_EQ(Doc().Rom().HeaderSize(), 0);
     EXPECT_THAT(
         User().TakeTexts(),
-        ElementsAre("Don't mess with what you don't understand.\nAre you sure you want to add a header?", "Done!",
+        ElementsAre("Don't mess with what you don't understand.\nAre you sure you want to add a header?",
+                    "Done!",
                     "Don't mess with what you don't understand.\nAre you sure you want to remove the header?",
                     "Done!"));
 }
@@ -60,7 +61,7 @@ TEST_F(ImageCommandsTest, ChangesAgainstTheEvidenceNeedEveryYes) {
         void (*Command)(Document&);
         int Length, Questions, NewLength, NewHeaderSize;
     } cases[] = {
-        {AddHeader, 0x8200, 2, 0x8400, 512}, {AddHeader, 100, 2, 612, 512},
+        {AddHeader, 0x8200, 2, 0x8400, 512},  {AddHeader, 100, 2, 612, 512},
         {RemoveHeader, 0x8000, 3, 0x7E00, 0}, {RemoveHeader, 513, 1, 1, 0},
         {ExpandRom, 0x8000, 1, 0x10000, 0},
     };

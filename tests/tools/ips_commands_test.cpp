@@ -22,7 +22,9 @@ Bytes PatchOf(const char* records) {
 
 class IpsCommandsTest : public EditorTest {
 protected:
-    void WritePatch(const QString& name, const char* records) { WriteScratchFile(Path(name), PatchOf(records)); }
+    void WritePatch(const QString& name, const char* records) {
+        WriteScratchFile(Path(name), PatchOf(records));
+    }
 
     /// Runs a command on that file, and gives the one message that it ends with.
     QString Run(void (*command)(Document&), const QString& chosen) {

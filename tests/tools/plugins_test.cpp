@@ -17,11 +17,13 @@ using testing::ElementsAre;
 constexpr char kNoDescription[] = "Executable file (*.exe).\nNo description available.";
 
 /// A plug-in that writes how many arguments it got, and the first, into a file beside itself.
-constexpr char kRecorder[] = "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
+constexpr char kRecorder[] =
+    "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
 
 QByteArray Description() {
     return "SPI 1.20beta    " + QByteArray("Ren\xE9").leftJustified(32) +
-           QByteArray("Map Tool  ").leftJustified(32, '\0') + QByteArray("<b>100%1 & more").leftJustified(432);
+           QByteArray("Map Tool  ").leftJustified(32, '\0') +
+           QByteArray("<b>100%1 & more").leftJustified(432);
 }
 
 void Put(const QString& path, QByteArrayView content, bool executable = false) {
@@ -68,14 +70,13 @@ TEST_F(PluginsTest, ListsAndDescribesProgramsAndDescriptions) {
     EXPECT_THAT(Items(window), ElementsAre("bare-1.2", "Map", "map", "short", "unsigned"));
     EXPECT_FALSE(Find(window, "Command1").isEnabled());
 
-    const QString described = "Map Tool by " + QString("René").leftJustified(32) + "\nVersion 1.20 (beta    )\n\n" +
-                              QString("<b>100%1 & more").leftJustified(432);
+    const QString described = "Map Tool by " + QString("René").leftJustified(32) +
+                              "\nVersion 1.20 (beta    )\n\n" + QString("<b>100%1 & more").leftJustified(432);
     const QStringList expected = {kNoDescription, described, described, kNoDescription, kNoDescription};
     for (int row = 0; row < expected.size(); ++row) {
         Choose(window, "List1", row);
         EXPECT_EQ(TextOf(window, "Label1"), expected[row]);
         EXPECT_TRUE(Find(window, "Command1").isEnabled());
-        if (row == 1) window.grab().save("/tmp/team/shots/tools_plugins.png");  // SHOT
     }
     EXPECT_FALSE(QFile::exists(PluginFile("bare-1.2.spi")));
 }
@@ -119,7 +120,6 @@ TEST_F(PluginsTest, SaysWhenAPluginCannotBeStarted) {
         Click(window, "Command1");
         const QString message = User().TakeTexts().join('|');
         EXPECT_TRUE(message.contains(name) && message.contains("cannot be started")) << message.toStdString();
-        printf("%s\n", qPrintable(message));  // SHOT
         EXPECT_TRUE(window.isVisible());
     }
 }

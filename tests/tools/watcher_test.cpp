@@ -121,7 +121,6 @@ TEST_F(WatcherTest, HelpButtonShowsUnderTheMouse) {
     MoveMouse(Find(window_, "Label1"), {2, 2});
     EXPECT_FALSE(help.isVisible());
     MoveMouse(Find(window_, "Label2"), {5, 5});
-    window_.grab().save("/tmp/team/shots/tools_watcher.png");  // SHOT
     Click(window_, "Command2");
     EXPECT_EQ(user_.TakePrompts().at(0).Title, "Watcher Help");
     MoveMouse(Find(window_, "Text1"), {5, 5});
