@@ -14,7 +14,8 @@ constexpr int kListWidth = 220;
 constexpr int kDescriptionWidth = 340;
 constexpr int kHeight = 260;
 
-QString Describe(const std::optional<SpiHeader>& header) {
+QString Describe(const Plugin& plugin) {
+    const std::optional<SpiHeader> header = ParseSpiHeader(ReadFileIfPresent(plugin.DescriptionPath));
     if (!header) return "Executable file (*.exe).\nNo description available.";
     return QString("%1 by %2\nVersion %3 (%4)\n\n%5")
         .arg(header->Title, header->Author, header->Version, header->VersionTag, header->Description);
@@ -42,13 +43,21 @@ Plugins::Plugins(Document& document, QWidget* parent)
     On(list_, &QListWidget::itemDoubleClicked, [this] { RunPlugin(); });
 }
 
+const Plugin* Plugins::Selected() const {
+    const QList<QListWidgetItem*> items = list_->selectedItems();
+    return items.isEmpty() ? nullptr : &plugins_[list_->row(items.front())];
+}
+
 void Plugins::ShowPluginInfo() {
-    open_->setEnabled(true);
-    description_->setText(Describe(ParseSpiHeader(ReadFileIfPresent(Selected().DescriptionPath))));
+    const Plugin* plugin = Selected();
+    open_->setEnabled(plugin != nullptr);
+    description_->setText(plugin ? Describe(*plugin) : QString());
 }
 
 void Plugins::RunPlugin() {
-    StartPlugin(Selected(), Rom().Path());
+    const Plugin* plugin = Selected();
+    if (!plugin) return;
+    StartPlugin(*plugin, Rom().Path());
     accept();
 }
 

@@ -17,7 +17,8 @@ public:
     explicit Plugins(Document& document, QWidget* parent = nullptr);
 
 private:
-    const Plugin& Selected() const { return plugins_[list_->currentRow()]; }
+    /// Null when no item is selected.
+    const Plugin* Selected() const;
     void ShowPluginInfo();
     void RunPlugin();
 

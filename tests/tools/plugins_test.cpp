@@ -1,5 +1,6 @@
 #include "tools/plugins.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -79,6 +80,17 @@ TEST_F(PluginsTest, ListsAndDescribesProgramsAndDescriptions) {
         EXPECT_TRUE(Find(window, "Command1").isEnabled());
     }
     EXPECT_FALSE(QFile::exists(PluginFile("bare-1.2.spi")));
+}
+
+TEST_F(PluginsTest, DescriptionFollowsADragThatStartsBelowTheItems) {
+    Put(PluginFile("a.exe"), "x");
+    Put(PluginFile("b.spi"), Description());
+    Plugins window(Doc());
+    Show(window);
+    auto& list = Find<QListWidget>(window, "List1");
+    QWidget& items = *list.viewport();
+    DragMouse(items, {20, items.height() - 5}, items, list.visualItemRect(list.item(1)).center());
+    EXPECT_TRUE(TextOf(window, "Label1").startsWith("Map Tool"));
 }
 
 TEST_F(PluginsTest, RomPathIsOneArgumentWhateverTheNames) {
