@@ -17,28 +17,40 @@ namespace {
 constexpr std::size_t kCaptionStep = 0x1000;
 constexpr std::size_t kRepaintStep = 0x10000;
 
-/// The text of the report. It can have millions of lines, so they are put together as bytes.
+/// The text of the report on two files of one length. It can have millions of lines, so they are put
+/// together as bytes, in memory that is taken once.
 class CompareReport {
 public:
+    CompareReport(ByteSpan first, ByteSpan second) : first_(first), second_(second) {
+        std::size_t lines = 0;
+        for (std::size_t offset = 0; offset < first.size(); ++offset)
+            lines += first[offset] != second[offset];
+        text_.reserve(text_.size() + lines * kLineLength);
+    }
+
     /// Adds a line such as "$07C0A3: 1F 00" for each offset of the range at which the files differ.
-    void AddDifferences(const Bytes& first, const Bytes& second, std::size_t start, std::size_t end) {
+    void AddDifferences(std::size_t start, std::size_t end) {
         for (std::size_t offset = start; offset < end; ++offset) {
-            if (first[offset] == second[offset]) continue;
-            std::uint8_t line[] = {"$000000: 00 00\r\n"};
+            if (first_[offset] == second_[offset]) continue;
+            std::uint8_t line[kLineLength + 1] = "$000000: 00 00\r\n";
             PutHex(line + 1, 6, offset);
-            PutHex(line + 9, 2, first[offset]);
-            PutHex(line + 12, 2, second[offset]);
-            text_.insert(text_.end(), line, line + sizeof line - 1);
+            PutHex(line + 9, 2, first_[offset]);
+            PutHex(line + 12, 2, second_[offset]);
+            text_.insert(text_.end(), line, line + kLineLength);
         }
     }
 
     ByteSpan Text() const { return text_; }
 
 private:
+    static constexpr std::size_t kLineLength = 16;
+
     static void PutHex(std::uint8_t* digits, int width, std::size_t value) {
         for (int i = width - 1; i >= 0; --i, value /= 16) digits[i] = "0123456789ABCDEF"[value % 16];
     }
 
+    ByteSpan first_;
+    ByteSpan second_;
     Bytes text_ = ToBytes("Offset : #1 #2\r\n");
 };
 
@@ -62,10 +74,10 @@ void CompareRomFiles(Document& document) {
     Bytes other = ReadFile(dialog.FileName);
     other.resize(length);
 
-    CompareReport report;
+    CompareReport report(image.File(), other);
     for (std::size_t offset = 0; offset < length; offset += kCaptionStep) {
         ShowProgress(document, offset);
-        report.AddDifferences(image.File(), other, offset, std::min(offset + kCaptionStep, length));
+        report.AddDifferences(offset, std::min(offset + kCaptionStep, length));
     }
     WriteFile(document.Rom().Path() + ".txt", report.Text());
     document.ShowStatus("$" + PadHex(length, 6) + "... Done!");
