@@ -11,6 +11,7 @@ RomImage MakeSampleImage() {
     AddGameCode(image);
     AddGraphicSets(image);
     AddRooms(image);
+    AddTexts(image);
 
     return image;
 }

@@ -13,5 +13,6 @@ RomImage MakeSampleImage();
 void AddGameCode(RomImage& image);
 void AddGraphicSets(RomImage& image);
 void AddRooms(RomImage& image);
+void AddTexts(RomImage& image);
 
 }  // namespace telvo::sample

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "base/bytes.h"
+#include "game/text/char_table.h"
+#include "rom/rom_image.h"
+
+// The warnings that are typed across the screen when an escape begins.
+
+namespace telvo {
+
+/// Where one of the two texts lies.
+struct EscapeText {
+    PcOffset Offset = 0;
+    int Size = 0;             ///< The bytes that it has in the game; other data follows at once.
+    std::uint8_t Screen = 0;  ///< The high byte of the tilemap address in each line header.
+    bool MayOverrun = false;  ///< Whether the user may give up the data that follows.
+};
+
+inline constexpr EscapeText kCeresEscape = {0x134450, 76, 0x51, false};   // $A6:C450
+inline constexpr EscapeText kTourianEscape = {0x13449C, 47, 0x49, true};  // $A6:C49C
+
+/// Capitals, the space and "!".
+std::optional<QChar> EscapeToText(std::uint8_t byte);
+std::optional<std::uint8_t> TextToEscape(QChar character);
+
+/// The text ends with "<END>", unless its bank ends first.
+DecodedText ReadEscapeText(const RomImage& image, const EscapeText& place);
+
+/// The bytes to replace the stored text, whose first line keeps its place on the screen. They may be
+/// more than `place.Size` only where that is allowed. Throws `UnknownCharacter` or `Error`.
+Bytes EncodeEscapeText(const RomImage& image, const EscapeText& place, const QString& text);
+
+}  // namespace telvo
