@@ -98,14 +98,16 @@ Bytes CenteredTiles(std::string_view text, std::size_t width, std::uint16_t spac
 
 void AddAreaNames(RomImage& image) {
     Bytes records;
-    for (const char* name : {"SURFACE", "THICKET", "FURNACE", "SUNKEN LINER", "DEEPS", "THE CORE", "STATION"}) {
+    for (const char* name :
+         {"SURFACE", "THICKET", "FURNACE", "SUNKEN LINER", "DEEPS", "THE CORE", "STATION"}) {
         Append(records, CenteredTiles(name, 12, 0x3801, 0x3830));
     }
     PlaceBytes(image, kAreaNames, records);
 }
 
 Bytes EngineWords(std::string_view text) {
-    constexpr std::string_view kFont = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.,!?'%______0123456789_ ";
+    constexpr std::string_view kFont =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.,!?'%______0123456789_ ";
     Bytes bytes;
     for (const char character : text) bytes.push_back(std::uint8_t(kFont.find(character)));
     return bytes;
@@ -118,8 +120,8 @@ void AddEngineTexts(RomImage& image) {
     Stretch bank(image, kEngineTexts, BankEnd(kEngineTexts));
     bank.Add(Bytes{0x80, 0xE0}, EngineWords("Hello, pilot."), Bytes{0x80, 0x7F}, EngineWords("Welcome back!"),
              Bytes{0x80, 0xFC});
-    bank.Add(Bytes{0x80, 0xE1, 0x02, 0x10}, EngineWords("Fuel is at 40%."), Bytes{0x80, 0x81, 0x80, 0x15, 0x03},
-             EngineWords("Go on?"), Bytes{0x80, 0xFD});
+    bank.Add(Bytes{0x80, 0xE1, 0x02, 0x10}, EngineWords("Fuel is at 40%."),
+             Bytes{0x80, 0x81, 0x80, 0x15, 0x03}, EngineWords("Go on?"), Bytes{0x80, 0xFD});
     bank.Add(Bytes{0x80, 0xF0, 0x80, 0x62, 0x34, 0x12, 0x78, 0x56}, EngineWords("The gate's open."),
              Bytes{0x3A, 0x80, 0xFF});
 }

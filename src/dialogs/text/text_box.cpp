@@ -21,6 +21,12 @@ TextBox::TextBox(const QString& name) {
 }
 
 void TextBox::SetText(const QString& text, int max_length) {
+    // Free space reads as one endless word, and searching that for word boundaries is slow.
+    constexpr int kLongestWrappedAtWords = 4000;
+    clear();
+    setWordWrapMode(text.size() > kLongestWrappedAtWords ? QTextOption::WrapAnywhere
+                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+
     max_length_ = 0;
     setPlainText(text);
     max_length_ = max_length;

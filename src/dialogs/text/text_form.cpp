@@ -28,8 +28,8 @@ TextForm::TextForm(Document& document, QWidget* parent)
     : Dialog(document, "TextForm", "Green Text", parent),
       text_(new TextBox("TELVOTEXT1")),
       locations_(MakeList("TextLocationCombo1", TextLocationItems(document.Features().TextEngineBank != 0))),
-      areas_(MakeList("AreaNamesIndexCombo1",
-                      {"CRATERIA", "BRINSTAR", "NORFAIR", "WRECKED SHIP", "MARIDIA", "TOURIAN", "SPACE COLONY"})),
+      areas_(MakeList("AreaNamesIndexCombo1", {"CRATERIA", "BRINSTAR", "NORFAIR", "WRECKED SHIP", "MARIDIA",
+                                               "TOURIAN", "SPACE COLONY"})),
       address_(new HexBox("WembryTextPointer1", 4, kFirstAddress)),
       search_(CommandButton("WembryTextSearchCommand1", ">", [this] { FindNextText(); })),
       help_(MakeNote("InfoLabel1", {}, kTextBoxSize.width())),
@@ -167,14 +167,17 @@ bool TextForm::SaveEngineText(const QString& text) {
 
 bool TextForm::ConfirmUnknownGlyphs(const QString& text) {
     return !text.contains(kUnknownGlyph) ||
-           Confirm(QString("\"%1\" stands for an unknown glyph.\nIt will be saved as these letters.").arg(kUnknownGlyph));
+           Confirm(QString("\"%1\" stands for an unknown glyph.\nIt will be saved as these letters.")
+                       .arg(kUnknownGlyph));
 }
 
 bool TextForm::ConfirmSize(const Bytes& bytes, int room) {
     return std::ssize(bytes) <= room ||
-           Confirm(QString("This text takes %1 bytes, but its place has only %2.\nIt will overwrite what follows it.")
-                       .arg(bytes.size())
-                       .arg(room));
+           Confirm(
+               QString(
+                   "This text takes %1 bytes, but its place has only %2.\nIt will overwrite what follows it.")
+                   .arg(bytes.size())
+                   .arg(room));
 }
 
 bool TextForm::Confirm(const QString& warning) {

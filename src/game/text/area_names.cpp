@@ -37,7 +37,8 @@ std::uint8_t TextToAreaNames(QChar character) {
 
 QString ReadAreaName(const RomImage& image, int area) {
     QString name;
-    for (const auto word : image.Read<AreaNameRecord>(RecordOffset(area))) name += AreaNamesToText(word & 0xFF);
+    for (const auto word : image.Read<AreaNameRecord>(RecordOffset(area)))
+        name += AreaNamesToText(word & 0xFF);
     return name.trimmed();
 }
 

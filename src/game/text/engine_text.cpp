@@ -62,7 +62,11 @@ ByteSpan Between(const RomImage& image, PcOffset offset, PcOffset end) {
 /// Gives each control sequence a line of its own.
 QString BreakIntoLines(QString text) {
     for (const Marker& marker : kMarkers) text.replace(marker.Sequence, QString("\n%1\n").arg(marker.Shown));
-    text.replace(">", ">\n").replace("<", "\n<").replace("}", "}\n").replace("\n{", "{").replace("\n\n", "\n");
+    text.replace(">", ">\n")
+        .replace("<", "\n<")
+        .replace("}", "}\n")
+        .replace("\n{", "{")
+        .replace("\n\n", "\n");
     return text.startsWith('\n') ? text.mid(1) : text;
 }
 

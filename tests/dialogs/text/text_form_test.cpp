@@ -40,7 +40,9 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
         const char* Start;
         const char* Help;
     } cases[] = {
-        {"Green Text", "SURVEY LOG, DAY 12.\nTHE PROBE CAME BACK EMPTY.\n\nI WENT DOWN TO SEE WHY.\n<MOVIE1>\nTHE", "<WAIT>"},
+        {"Green Text",
+         "SURVEY LOG, DAY 12.\nTHE PROBE CAME BACK EMPTY.\n\nI WENT DOWN TO SEE WHY.\n<MOVIE1>\nTHE",
+         "<WAIT>"},
         {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DOCK\nAND BOARD THE SHIP<END>", "<END>"},
         {"Area Names", "SURFACE", "0123456789%.?!"},
         {kEngine, "<E0>\nHello, pilot.\n\\\nWelcome back!\n<FC>\n", "QTE.IPS"},
@@ -58,7 +60,6 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
         Save();
         EXPECT_EQ(Changes(), "");
         EXPECT_EQ(form_->size(), size);
-form_->grab().save(QString("/tmp/team/shots/text_%1.png").arg(QString(item).left(4))); //SHOT
     }
     EXPECT_EQ(Told(), "");
 }
@@ -119,7 +120,7 @@ TEST_F(TextFormTest, AnAreaNameTakesTwelveCharacters) {
 TEST_F(TextFormTest, ARefusedTextStaysInTheBox) {
     const std::tuple<const char*, QString, testing::Matcher<std::string>> cases[] = {
         {"Green Text", "why?", HasSubstr("\"?\"")},
-        {"Ceres Escape", "run, now", "," },
+        {"Ceres Escape", "run, now", ","},
         {"Ceres Escape", QString(67, 'a'), HasSubstr("77 bytes")},
         {kEngine, "a-b<FC>", HasSubstr("\"-\"")},
     };
@@ -135,10 +136,8 @@ TEST_F(TextFormTest, ARefusedTextStaysInTheBox) {
 
 TEST_F(TextFormTest, ARiskyTextIsWrittenOnlyAfterYes) {
     const std::tuple<const char*, QString, const char*> cases[] = {
-        {"Green Text", "aWTF!!!", "unknown glyph"},
-        {"Ceres Escape", "aWTF!!!", "unknown glyph"},
-        {"Tourian Escape", QString(38, 'a'), "48 bytes"},
-        {kEngine, "no end", "no end code"},
+        {"Green Text", "aWTF!!!", "unknown glyph"},       {"Ceres Escape", "aWTF!!!", "unknown glyph"},
+        {"Tourian Escape", QString(38, 'a'), "48 bytes"}, {kEngine, "no end", "no end code"},
         {kEngine, QString(31, 'a') + "<FC>", "33 bytes"},
     };
     Open();
@@ -181,6 +180,15 @@ TEST_F(TextFormTest, OnlyAWholeAddressChoosesAnotherEngineText) {
     EXPECT_EQ(Text(), "ack!\n<FC>\n");
     Save("ack?<FC>");
     EXPECT_EQ(Changes(), "2F801D: 37");
+}
+
+TEST_F(TextFormTest, ANewEngineTextMayGoIntoFreeSpace) {
+    Open(kEngine);
+    Type(*form_, "WembryTextPointer1", "8100");
+    EXPECT_TRUE(Text() == QString("=FF").repeated(0x7F00));
+
+    Save("<E0>Hi<FC>");
+    EXPECT_EQ(Changes(), "2F8100: 80 E0 07 22 80 FC");
 }
 
 TEST_F(TextFormTest, ReportsUnknownGlyphsButNotByTheThousand) {

@@ -34,7 +34,8 @@ TEST(EscapeTextTest, ReadsAndWritesTheSameBytes) {
 TEST(EscapeTextTest, EveryWayToEndATextGivesTheEndBytes) {
     const RomImage image = ImageWith(kTourianEscape, "00 00");
     for (const char* text : {"a\nb", "A\nB\n", "A+B<end>", "A\nB\n<END>?", "A\nB0C"}) {
-        EXPECT_EQ(HexText(EncodeEscapeText(image, kTourianEscape, text)), "01 00 02 00 41 0D 00 25 49 42 00 00")
+        EXPECT_EQ(HexText(EncodeEscapeText(image, kTourianEscape, text)),
+                  "01 00 02 00 41 0D 00 25 49 42 00 00")
             << text;
     }
 }

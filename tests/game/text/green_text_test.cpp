@@ -27,15 +27,28 @@ TEST_F(GreenTextTest, WritesRecordsAndMovesThePointersOfItsScripts) {
     Save("a Z\n0\n\n9\n<movie2>\n.,'!<WAIT>");
 
     const char* expected[] = {
-        kNew, "05 00 01 04 85 D6", "05 00 02 04 7D D6", "05 00 03 04 1B D7", "05 00 01 06 21 D7",
-        "05 00 01 0A 57 D7", "91 AE 98 96 74 B0", kNew, "05 00 01 04 5D D7", "05 00 02 04 63 D7",
-        "05 00 03 04 6F D7", "05 00 04 04 7B D7", "B3 B1 98 96 28 B2", kNew, kNew,
+        kNew,
+        "05 00 01 04 85 D6",
+        "05 00 02 04 7D D6",
+        "05 00 03 04 1B D7",
+        "05 00 01 06 21 D7",
+        "05 00 01 0A 57 D7",
+        "91 AE 98 96 74 B0",
+        kNew,
+        "05 00 01 04 5D D7",
+        "05 00 02 04 63 D7",
+        "05 00 03 04 6F D7",
+        "05 00 04 04 7B D7",
+        "B3 B1 98 96 28 B2",
+        kNew,
+        kNew,
     };
     for (int i = 0; i < std::ssize(expected); ++i) EXPECT_EQ(Record(i), expected[i]) << i;
     EXPECT_EQ(Record(780), kNew);
     EXPECT_EQ(Record(781), "EE EE EE EE EE EE");
-    EXPECT_EQ(Pointers(),
-              "00 90 EE EE EE EE EE EE EE EE EE EE 2A 90 EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE 4E 90");
+    EXPECT_EQ(
+        Pointers(),
+        "00 90 EE EE EE EE EE EE EE EE EE EE 2A 90 EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE 4E 90");
 }
 
 TEST_F(GreenTextTest, ReadsBackWhatTheRecordsCanHold) {

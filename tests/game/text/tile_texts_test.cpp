@@ -21,7 +21,8 @@ TEST(AreaNamesTest, ANameIsCentredAndReadsBackWithoutItsMargins) {
         const RomImage before(Bytes(0x12000, 0xEE));
         RomImage image = before;
         WriteAreaName(image, 2, typed);
-        EXPECT_EQ(Differences(before.File(), image.File()), "01169F: " + QString(tiles).replace(" ", " 38 ") + " 38");
+        EXPECT_EQ(Differences(before.File(), image.File()),
+                  "01169F: " + QString(tiles).replace(" ", " 38 ") + " 38");
         EXPECT_EQ(ReadAreaName(image, 2), shown);
     }
     EXPECT_EQ(AreaNamesToText(0x03), ' ');
