@@ -71,10 +71,11 @@ void PeakMemoryAfterEveryRoom(benchmark::State& state) {
     desktop.WaitForRoom();
 
     for (auto _ : state) {
-        // The wheel steps through the room list, and the save at the end shows that all steps are done.
+        // The keys step through the room list, and the save at the end shows that all steps are done.
         const auto last_saved = [&] { return QFileInfo(settings.RomPath).lastModified(); };
         const QDateTime before = last_saved();
-        desktop.Input(QString("mousemove 660 15 click --repeat %1 --delay 30 5").arg(sample::kRoomCount - 1));
+        desktop.Input("mousemove 660 15 click 1 key Return");
+        desktop.Input("key --delay 30" + QString(" Down").repeated(sample::kRoomCount - 1));
         desktop.Input("mousemove 755 40 click 1 mousemove 645 98 click 5 key ctrl+s");
         WaitFor("the last room", [&] { return last_saved() != before; });
     }

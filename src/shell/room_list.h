@@ -13,6 +13,10 @@ class RoomList : public QComboBox {
 public:
     RoomList(Document& document, QWidget* parent);
 
+protected:
+    /// A turn of the wheel that was meant for the room must not drop its unsaved edits.
+    void wheelEvent(QWheelEvent*) override {}
+
 private:
     void Open(int index);
     void ShowOpenRoom();

@@ -12,6 +12,10 @@ class StateChooser : public QComboBox {
 public:
     StateChooser(Document& document, QWidget* parent);
 
+protected:
+    /// A turn of the wheel that was meant for the room must not drop its unsaved edits.
+    void wheelEvent(QWheelEvent*) override {}
+
 private:
     void Open(int index);
     void ShowStates();

@@ -1,17 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "rom/rom_file.h"
 #include "room/room_loader.h"
 #include "support/byte_checks.h"
 #include "support/paths.h"
 #include "support/sample_rooms.h"
 #include "support/virtual_desktop.h"
-#include "rom/rom_file.h"
 
 namespace telvo {
 namespace {
 
-constexpr char kOverRoomList[] = "mousemove 660 15";
 constexpr char kClickCloseButton[] = "mousemove 792 9 click 1";
 
 QByteArray Content(const QString& path) {
@@ -22,7 +21,9 @@ TEST(ProgramTest, OpensARoomSavesItAndComesBackToIt) {
     if (!VirtualDesktop::IsAvailable()) GTEST_SKIP() << "Needs Xvfb, openbox and xdotool";
     VirtualDesktop desktop;
     const QString image = desktop.Path("sample.smc");
-    const auto load = [](const QString& path, RoomId room) { return LoadRoomState(RomFile(path).Read(), room); };
+    const auto load = [](const QString& path, RoomId room) {
+        return LoadRoomState(RomFile(path).Read(), room);
+    };
     const auto wait_for_work_file = [&](RoomId room) {
         const Bytes level = load(image, room).Level.Data;
         WaitFor("the room's work file", [&] { return ReadFileIfPresent(image + ".bin") == level; });
@@ -37,10 +38,10 @@ TEST(ProgramTest, OpensARoomSavesItAndComesBackToIt) {
     EXPECT_THAT(desktop.Input("getwindowgeometry --shell " + window).toStdString(),
                 testing::HasSubstr("X=0\nY=0\nWIDTH=801\nHEIGHT=436"));
 
-    // The wheel steps the room list, and then the list of graphic sets on the page "Other".
-    desktop.Input(QString(kOverRoomList) + " click 5");
+    desktop.Input("mousemove 660 15 click 1 key Down Return");
     wait_for_work_file(kSecondRoom);
     const int graphic_set = load(image, kSecondRoom).Loaded.CurrentState.GraphicSet;
+    // The page "Other", and a turn of the wheel over its list of graphic sets.
     desktop.Input("mousemove 755 40 click 1 mousemove 645 98 click 5 key ctrl+s");
     WaitFor("the saved graphic set",
             [&] { return load(image, kSecondRoom).Loaded.CurrentState.GraphicSet == graphic_set + 1; });
@@ -61,16 +62,20 @@ TEST(ProgramTest, OpensARoomSavesItAndComesBackToIt) {
     // The title strip drags the window, and the close button with it.
     desktop.Input("mousemove 720 24 mousedown 1 mousemove 820 74 mouseup 1");
     WaitFor("the window to move", [&] {
-        return desktop.Input("search --onlyvisible --name ^TELVO$ getwindowgeometry --shell").contains("X=100\nY=50");
+        return desktop.Input("search --onlyvisible --name ^TELVO$ getwindowgeometry --shell")
+            .contains("X=100\nY=50");
     });
 }
 
 TEST(BuildTest, ARebuildReplacesOnlyWhatTheUserLeftAlone) {
     const TempFolder temp;
-    const auto put = [&](const QString& name, const char* text) { WriteScratchFile(temp.Path(name), ToBytes(text)); };
+    const auto put = [&](const QString& name, const char* text) {
+        WriteScratchFile(temp.Path(name), ToBytes(text));
+    };
     const auto lay_out = [&] {
-        RunProgram("cmake", {"-DSOURCE=" + temp.Path("shipped"), "-DDESTINATION=" + temp.Path("files"),
-                             "-DRECORD=" + temp.Path("record"), "-P", SourcePath("cmake/lay_out_files.cmake")});
+        RunProgram("cmake",
+                   {"-DSOURCE=" + temp.Path("shipped"), "-DDESTINATION=" + temp.Path("files"),
+                    "-DRECORD=" + temp.Path("record"), "-P", SourcePath("cmake/lay_out_files.cmake")});
     };
     const QStringList names = {"notes/edited.txt", "Français.txt", "deleted.txt"};
     for (const QString& name : names) put("shipped/" + name, "first");

@@ -25,7 +25,8 @@ TEST_F(TelvoTest, EachEditorSizeShowsItsScreens) {
         const QSize room = screens * 256 + QSize(17, 17);
         EXPECT_EQ(Find(Window(), "FakeFrame1").geometry(), QRect(QPoint(0, 32), room));
         EXPECT_EQ(Find(Window(), "Picture1").pos(), QPoint(0, 32 + room.height()));
-        EXPECT_EQ(Find(Window(), "FakeFrame2").geometry(), QRect(room.width() + 3, 32, 266, room.height() + 128));
+        EXPECT_EQ(Find(Window(), "FakeFrame2").geometry(),
+                  QRect(room.width() + 3, 32, 266, room.height() + 128));
         EXPECT_EQ(Window().size(), room + QSize(3 + 266 + 3, 32 + 128 + 3));
         EXPECT_EQ(Find(Window(), "TaskCommand1_2").mapTo(&Window(), QPoint(18, 0)).x(), Window().width());
     }
@@ -67,6 +68,7 @@ TEST_F(TelvoTest, TheOtherPageEditsTheStateAndKeepsValuesThatItHasNoNameFor) {
     Choose(Window(), "StateGraphicSetCombo1", "12");
     Choose(Window(), "MusicControl1", "07 = Mute");
     EXPECT_EQ(Changes(), "");
+    Show(Window());  // Keys go to the active window only.
     PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(BytesAt(kSmallRoomState + 3, 3), "0B 4B 07");
     EXPECT_TRUE(Status().contains(" / "));
@@ -116,8 +118,9 @@ TEST_F(TelvoTest, ALongStatusStaysClearOfTheButtonsAndCanBeReadInFull) {
 }
 
 TEST_F(TelvoTest, ClosingStoresTheChoicesAndTheNextStartAppliesThem) {
-    const QStringList choices = {"mnuEditorSizes_4", "mnuTileSizes_24",  "mnuLightBulb_2", "mnuTransparentBTS",
-                                 "mnuDrawPLMBox",    "mnuPaletteType_1", "mnuLanguage_3"};
+    const QStringList choices = {"mnuEditorSizes_4",  "mnuTileSizes_24", "mnuLightBulb_2",
+                                 "mnuTransparentBTS", "mnuDrawPLMBox",   "mnuPaletteType_1",
+                                 "mnuLanguage_3"};
     for (const QString& item : choices + QStringList{"mnuDoSnap", "mnuScrollEditor"}) ClickMenu(item);
     ChooseRoom(sample::kSmallRoom);
     const auto pointers = std::make_unique<QDialog>();

@@ -26,7 +26,8 @@ constexpr int kPatienceMilliseconds = 60'000;
 /// The server keeps its screen as an XWD file: a header of big-endian words, a colour table, the pixels.
 QImage XwdPicture(const uchar* file) {
     const auto word = [&](int index) { return qFromBigEndian<qint32>(file + 4 * index); };
-    const int header_size = word(0), width = word(4), height = word(5), line_size = word(12), colors = word(19);
+    const int header_size = word(0), width = word(4), height = word(5), line_size = word(12),
+              colors = word(19);
     return {file + header_size + 12 * colors, width, height, line_size, QImage::Format_RGB32};
 }
 
@@ -50,8 +51,9 @@ QString RunProgram(const QString& program, const QStringList& arguments) {
 }
 
 bool VirtualDesktop::IsAvailable() {
-    return std::ranges::none_of(QStringList{"Xvfb", "openbox", "xdotool"},
-                                [](const QString& tool) { return QStandardPaths::findExecutable(tool).isEmpty(); });
+    return std::ranges::none_of(QStringList{"Xvfb", "openbox", "xdotool"}, [](const QString& tool) {
+        return QStandardPaths::findExecutable(tool).isEmpty();
+    });
 }
 
 VirtualDesktop::VirtualDesktop() {
@@ -88,7 +90,8 @@ void VirtualDesktop::Launch(QProcess& process, const QString& program, const QSt
 void VirtualDesktop::StartDisplay() {
     // The server finds a free display and prints its number once it takes clients.
     Launch(server_, "Xvfb",
-           {"-displayfd", "1", "-noreset", "-dpi", "96", "-screen", "0", "1280x800x24", "-fbdir", folder_.Path()});
+           {"-displayfd", "1", "-noreset", "-dpi", "96", "-screen", "0", "1280x800x24", "-fbdir",
+            folder_.Path()});
     WaitFor("the display", [&] { return server_.waitForReadyRead(100) && server_.canReadLine(); });
     display_ = ":" + server_.readLine().trimmed();
 
@@ -96,8 +99,7 @@ void VirtualDesktop::StartDisplay() {
     if (!frame_buffer_.open(QIODevice::ReadOnly)) throw std::runtime_error("The display has no frame buffer");
     screen_ = XwdPicture(frame_buffer_.map(0, frame_buffer_.size()));
 
-    window_manager_.setWorkingDirectory(folder_.Path());
-    Launch(window_manager_, "openbox", {"--sm-disable", "--startup", "touch managed"});
+    Launch(window_manager_, "openbox", {"--sm-disable", "--startup", "touch '" + Path("managed") + "'"});
     WaitFor("the window manager", [&] { return QFile::exists(Path("managed")); });
 }
 
