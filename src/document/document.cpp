@@ -179,10 +179,14 @@ void Document::ReloadGraphics() {
     ReportRoomErrors();
 }
 
+GraphicSet Document::ReadGraphics(const RomImage& image) const {
+    const CRELocation cre = FindCRE(image, room_.CRENumber(), name_switch_ == NameSwitch::Q);
+    return LoadGraphicSet(image, room_.CurrentState.GraphicSet + 1, cre);
+}
+
 void Document::LoadGraphics(const RomImage& image) {
     try {
-        const CRELocation cre = FindCRE(image, room_.CRENumber(), name_switch_ == NameSwitch::Q);
-        graphics_ = LoadGraphicSet(image, room_.CurrentState.GraphicSet + 1, cre);
+        graphics_ = ReadGraphics(image);
     } catch (const RomError&) {
         graphics_ = {};  // The sheet of an empty set counts as damaged, and is reported as that.
     }

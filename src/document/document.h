@@ -97,6 +97,8 @@ public:
     void ChooseGraphicSet(int number);
     /// Reads the state's set again, after an editor wrote a part of it.
     void ReloadGraphics();
+    /// The state's set as the image holds it now, leaving the one on screen alone.
+    GraphicSet ReadGraphics(const RomImage& image) const;
 
     // The block clipboard
 

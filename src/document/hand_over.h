@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QString>
 
+#include "game/tilemap_word.h"
+#include "graphics/graphic_set.h"
 #include "room/doors.h"
 
 namespace telvo {
@@ -16,6 +19,10 @@ struct CloneDoorEntry {
 
 /// What one window leaves for another, or for its own next opening. It lasts until the program ends.
 struct HandOver {
+    /// The palette row that the graphics editor holds for pasting.
+    std::array<SnesColor, kPaletteRowColors> PaletteHolder{};
+    /// The tile last taken up in the graphics editor or the background editor: the latter's brush.
+    TilemapWord DragValue;
     std::vector<CloneDoorEntry> CloneDoorList;
     /// The door record that the load-station editor offers; 0 for none.
     PcOffset StationDoorOffset = 0;

@@ -32,6 +32,10 @@ PcOffset Follow(const RomImage& image, CREPointer pointer, int cre_number) {
 
 }  // namespace
 
+PcOffset GraphicSetEntryOffset(int number) {
+    return kGraphicSetTable + kStoredSize<GraphicSetEntry> * (number - 1);
+}
+
 CRELocation FindCRE(const RomImage& image, int cre_number, bool fixed_cre_graphics) {
     return {fixed_cre_graphics ? kFixedCREGraphics : Follow(image, kCREGraphics, cre_number),
             Follow(image, kCRETileTable, cre_number)};
@@ -43,9 +47,13 @@ Bytes GraphicSet::TileTable() const {
     return table;
 }
 
+bool GraphicSet::HasCRETiles() const {
+    return Number != kSetWithoutCRETiles;
+}
+
 Bytes GraphicSet::TileGraphics() const {
     Bytes graphics = SceneryGraphics;
-    graphics.resize(Number == kSetWithoutCRETiles ? kCREGraphicsStartOutOfReach : kCREGraphicsStart);
+    graphics.resize(HasCRETiles() ? kCREGraphicsStart : kCREGraphicsStartOutOfReach);
     Append(graphics, CREGraphics);
     return graphics;
 }
@@ -53,8 +61,7 @@ Bytes GraphicSet::TileGraphics() const {
 GraphicSet LoadGraphicSet(const RomImage& image, int number, CRELocation cre) {
     GraphicSet set;
     set.Number = std::clamp(number, 1, kGraphicSetCount);
-    const auto entry =
-        image.Read<GraphicSetEntry>(kGraphicSetTable + kStoredSize<GraphicSetEntry> * (set.Number - 1));
+    const auto entry = image.Read<GraphicSetEntry>(GraphicSetEntryOffset(set.Number));
 
     set.CREGraphicsOffset = cre.Graphics;
     set.CRETileTableOffset = cre.TileTable;

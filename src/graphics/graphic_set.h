@@ -26,6 +26,9 @@ struct GraphicSetEntry {
     static constexpr auto Fields(auto& self) { return std::tie(self.TileTable, self.Graphics, self.Palette); }
 };
 
+/// Where the entry of a set (1 to 29) lies.
+PcOffset GraphicSetEntryOffset(int number);
+
 /// Where the compressed graphics and tile table lie that all sets share.
 struct CRELocation {
     PcOffset Graphics = 0;
@@ -54,6 +57,8 @@ struct GraphicSet {
 
     /// The CRE's entries, then the scenery's.
     Bytes TileTable() const;
+    /// False for the one set whose scenery takes all 1024 tiles.
+    bool HasCRETiles() const;
     /// The 4bpp tiles as the console holds them: the scenery's, and the CRE's from tile 640.
     Bytes TileGraphics() const;
 };

@@ -31,7 +31,9 @@ public:
     int RowCount() const { return row_count_; }
 
     const PixelMap& Tiles() const { return tiles_; }
-    /// The 16 colours of one of the 8 palette rows, brightened. Those that the set lacks are black.
+    /// The 128 colours, brightened. Those that the set lacks are black.
+    std::span<const QRgb> Palette() const { return colors_; }
+    /// The 16 of one of its 8 rows.
     std::span<const QRgb> PaletteRow(int row) const;
 
     /// Whether the set lacked some of what was to be drawn.

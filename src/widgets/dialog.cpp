@@ -34,4 +34,11 @@ QPushButton* Dialog::CommandButton(const QString& name, const QString& caption,
     return button;
 }
 
+void Dialog::AddCommand(QMenu* menu, const QString& name, const QString& caption,
+                        std::function<void()> command) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    On(item, &QAction::triggered, std::move(command));
+}
+
 }  // namespace telvo

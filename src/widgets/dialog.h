@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 
 #include "document/document.h"
@@ -31,6 +32,7 @@ protected:
     /// An `Error` must never leave a slot, so whatever can throw one goes through these.
     bool Run(const std::function<void()>& command) { return RunCommand(User(), command); }
     QPushButton* CommandButton(const QString& name, const QString& caption, std::function<void()> command);
+    void AddCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> command);
 
     template <typename Sender, typename Signal>
     void On(const Sender* sender, Signal signal, std::function<void()> command) {

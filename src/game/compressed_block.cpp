@@ -1,0 +1,57 @@
+#include "game/compressed_block.h"
+
+#include <algorithm>
+
+#include "base/hex.h"
+
+namespace telvo {
+namespace {
+
+constexpr std::uint8_t kFreeByte = 0xFF;
+
+/// Bytes that do not unpack may be anything, so they count as no stream.
+int StoredStreamSize(const RomImage& image, PcOffset offset) {
+    const Decompressed stored = image.Decompress(offset);
+    return stored.Data.empty() ? 0 : stored.StreamSize;
+}
+
+bool MayWrite(const RomImage& image, const CompressedBlock& block, Prompter& user) {
+    const int size = int(block.Stream.size());
+    const int room = RoomForStream(image, block.Offset);
+    return size <= room ||
+           AskToOverwrite(user, QString("The %1 at $%2 will overwrite the data that follows.\n"
+                                        "Allowed=%3 | Used=%4\n\n")
+                                    .arg(block.Name, PadHex(block.Offset, 6))
+                                    .arg(room)
+                                    .arg(size));
+}
+
+}  // namespace
+
+int RoomForStream(const RomImage& image, PcOffset offset) {
+    const int stored = StoredStreamSize(image, offset);
+    const ByteSpan rest = image.From(offset + stored);
+    const auto used = std::ranges::find_if(rest, [](std::uint8_t byte) { return byte != kFreeByte; });
+    return stored + int(used - rest.begin());
+}
+
+bool AskToOverwrite(Prompter& user, const QString& reason) {
+    return user.AskYesNo(reason + "Allow anyway (not recommended if you don't know what you're doing)?",
+                         "Overwrite?");
+}
+
+bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>& blocks, Prompter& user) {
+    const RomImage before = rom.Read();
+    const auto may_write = [&](const CompressedBlock& block) { return MayWrite(before, block, user); };
+    if (!std::ranges::all_of(blocks, may_write)) return false;
+
+    rom.Edit([&](RomImage& image) {
+        for (const CompressedBlock& block : blocks) {
+            image.WriteBytes(block.Offset, Bytes(StoredStreamSize(image, block.Offset), kFreeByte));
+        }
+        for (const CompressedBlock& block : blocks) image.WriteBytes(block.Offset, block.Stream);
+    });
+    return true;
+}
+
+}  // namespace telvo

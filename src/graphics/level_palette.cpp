@@ -1,0 +1,56 @@
+#include "graphics/level_palette.h"
+
+#include <optional>
+#include <vector>
+
+#include "game/compressed_block.h"
+#include "graphics/graphic_set.h"
+#include "room/offset_list.h"
+
+namespace telvo {
+namespace {
+
+/// In the game, level data follows the last palette.
+constexpr int kLastPaletteLimit = 213;
+constexpr int kUnlimitedPalette = 256;
+
+int AskRoomOfLastPalette(Prompter& user) {
+    const bool limited = user.AskYesNo(
+        "There is no palette listed after this one.\n"
+        "To prevent overwriting data, it is recommended that you keep the palette below 214.  "
+        "Do you wish to limit this palette?");
+    return limited ? kLastPaletteLimit : kUnlimitedPalette;
+}
+
+std::vector<PcOffset> PaletteOffsets(const RomImage& image) {
+    std::vector<PcOffset> offsets;
+    for (int set = 1; set <= kGraphicSetCount; ++set) {
+        offsets.push_back(SnesToPc(image.Read<GraphicSetEntry>(GraphicSetEntryOffset(set)).Palette));
+    }
+    return offsets;
+}
+
+}  // namespace
+
+bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors, Prompter& user) {
+    std::vector<SnesColor> palette;
+    for (const QRgb color : colors) palette.push_back(RgbToSnes(color));
+    const Bytes stream = RecompressBytes(Encode(palette));
+    const int size = int(stream.size());
+
+    const std::vector<PcOffset> offsets = PaletteOffsets(rom.Read());
+    const PcOffset offset = offsets[set_number - 1];
+    const std::optional<int> space = SpaceAt(offset, offsets);
+    const int room = space ? *space : AskRoomOfLastPalette(user);
+    if (size > room) {
+        user.Tell(
+            "Data too large and will overwrite next palette.\n"
+            "Adjust pointers to make more room or change the palette.",
+            QString("Allowed=%1 | Used=%2").arg(room - 1).arg(size - 1), Icon::Critical);
+        if (!AskToOverwrite(user)) return false;
+    }
+    rom.Edit([&](RomImage& image) { image.WriteBytes(offset, stream); });
+    return true;
+}
+
+}  // namespace telvo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include <QRgb>
+
+#include "base/prompter.h"
+#include "rom/rom_file.h"
+
+namespace telvo {
+
+/// Writes the palette of a graphic set (1 to 29). Its room ends at the next palette of any set. False
+/// when it is longer than that and the user declines.
+bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors, Prompter& user);
+
+}  // namespace telvo
