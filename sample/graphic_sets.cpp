@@ -8,6 +8,7 @@
 #include "game_facts.h"
 #include "graphics/graphic_set.h"
 #include "parallel.h"
+#include "pictures.h"
 #include "sample_image.h"
 
 namespace telvo::sample {
@@ -24,6 +25,8 @@ constexpr int kFirstCRETile = 640;
 constexpr int kTileCount = 1024;
 /// Counted from 0. It cannot reach the CRE's tiles, so it brings its own.
 constexpr int kKraidSet = 26;
+/// Counted from 0. Behind its blocks, which keep its room editable, it has the tiles of Mode 7.
+constexpr int kMode7Set = 0x13;
 
 /// The look of a set. Sets that share a block of the image take it from the first of them.
 struct Mood {
@@ -113,17 +116,9 @@ Bytes Palette(const Mood& mood, Slot slot) {
 
 /// The 4bpp tiles of some blocks, four for each, and then blank ones up to `tile_count`.
 Bytes DrawTiles(int block_count, int tile_count, const std::function<int(int, int, int)>& pixel) {
-    Bytes tiles(tile_count * kTileBytes);
-    for (int tile = 0; tile < block_count * 4; ++tile) {
-        for (int i = 0; i < 64; ++i) {
-            const int x = i % 8, y = i / 8;
-            const int color = pixel(tile / 4, tile % 2 * 8 + x, tile / 2 % 2 * 8 + y);
-            for (int plane = 0; plane < 4; ++plane) {
-                tiles[tile * kTileBytes + plane / 2 * 16 + y * 2 + plane % 2] |= (color >> plane & 1)
-                                                                                 << (7 - x);
-            }
-        }
-    }
+    const auto column_of_blocks = [&](int x, int y) { return pixel(y / 16, x, y % 16); };
+    Bytes tiles = CutIntoTiles(column_of_blocks, 2, block_count * 4, 4);
+    tiles.resize(tile_count * kTileBytes);
     return tiles;
 }
 
@@ -140,6 +135,12 @@ Bytes SceneryTiles(int set) {
         return SceneryPixel(kMoods[set].Walls, block, x, y);
     });
     if (set == kKraidSet) Append(tiles, CRETiles());
+    if (set == kMode7Set) {
+        constexpr int kBlockBytes = kCaveBlockCount * 4 * kTileBytes;
+        constexpr int kMode7TileBytes = 2 * 64;
+        tiles.resize(kBlockBytes);
+        Append(tiles, ByteSpan(Mode7Planet(kBlockBytes / kMode7TileBytes)).subspan(kBlockBytes));
+    }
     return tiles;
 }
 

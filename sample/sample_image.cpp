@@ -10,8 +10,11 @@ RomImage MakeSampleImage() {
 
     AddGameCode(image);
     AddGraphicSets(image);
+    AddSpecialGraphics(image);
+    AddLayer3(image);
     AddRooms(image);
     AddTexts(image);
+    AddBackgrounds(image);
 
     return image;
 }

@@ -10,9 +10,12 @@ RomImage MakeSampleImage();
 
 // The kinds of content. Each is in the file of its name.
 
+void AddBackgrounds(RomImage& image);  ///< After the rooms.
 void AddGameCode(RomImage& image);
 void AddGraphicSets(RomImage& image);
+void AddLayer3(RomImage& image);
 void AddRooms(RomImage& image);
 void AddTexts(RomImage& image);
+void AddSpecialGraphics(RomImage& image);
 
 }  // namespace telvo::sample
