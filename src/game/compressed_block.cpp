@@ -17,6 +17,7 @@ int StoredStreamSize(const RomImage& image, PcOffset offset) {
 
 bool MayWrite(const RomImage& image, const CompressedBlock& block, Prompter& user) {
     const int size = int(block.Stream.size());
+    image.Span(block.Offset, size);  // Throws: no answer would make the image longer.
     const int room = RoomForStream(image, block.Offset);
     return size <= room ||
            AskToOverwrite(user, QString("The %1 at $%2 will overwrite the data that follows.\n"

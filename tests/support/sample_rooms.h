@@ -56,6 +56,15 @@ inline constexpr RoomId kRoomWithLongLevelData = 0x793AA;
 inline constexpr RoomId kCeresRoomWithoutCRE = 0x7DF8D;
 /// It uses graphic set 27, which cannot reach the CRE's tiles.
 inline constexpr RoomId kRoomWithoutCRETiles = 0x7A59F;
+/// Its graphic set, 20, is long enough to hold Mode 7 data.
+inline constexpr RoomId kMode7Room = 0x7E0B5;
+
+/// Its background is one page long, and the next one's stream follows at once.
+inline constexpr RoomId kRoomWithBackground = 0x7A75D;
+inline constexpr PcOffset kBackgroundMap = 0x1CA634;
+/// Its background is two pages long, and free space follows.
+inline constexpr RoomId kRoomWithLongBackground = 0x7DAAE;
+inline constexpr PcOffset kLongBackgroundMap = 0x1CA9AB;
 
 // Free space, up to the end of each bank.
 inline constexpr PcOffset kFreeSpaceInBank83 = 0x1F000;

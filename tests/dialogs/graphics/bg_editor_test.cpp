@@ -1,0 +1,157 @@
+#include "dialogs/graphics/bg_editor.h"
+
+#include "dialogs/graphics/clipboard_stamp.h"
+#include "graphics_test.h"
+
+namespace telvo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr PcOffset kMap = sample::kLongBackgroundMap;
+
+class BGEditorTest : public GraphicsTest<BG_Editor> {
+protected:
+    BGEditorTest() { Doc().OpenRoom(sample::kRoomWithLongBackground); }
+
+    /// Opens the editor on a map of `size` bytes that is zero after its first words.
+    void OpenMap(const char* first_words, int size = 2048) {
+        map_ = HexBytes(first_words);
+        map_.resize(size);
+        Patch(kMap, Bytes(0x400, 0xFF));
+        Patch(kMap, RecompressBytes(map_));
+        Open(kMap);
+    }
+
+    QWidget& Map() { return Control("BGPicture1"); }
+    QString SavedChanges() {
+        Menu("BGCommand1_3");
+        return Differences(map_, Unpacked(kMap));
+    }
+
+private:
+    Bytes map_;
+};
+
+TEST_F(BGEditorTest, OpensOnlyOnABackgroundThatItKnows) {
+    const auto open = [this] { BG_Editor::Open(Doc()); };
+    WithWindow("BG_Editor", open,
+               [](QWidget& window) { EXPECT_EQ(window.windowTitle(), "Background located at:  $1CA9AB"); });
+    for (const std::uint16_t pointer : {0x7FFF, 0xF000}) {
+        Doc().EditRoom([=](Room& room) { room.CurrentState.BGDataPointer = pointer; });
+        open();
+    }
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("Room doesn't use a valid background pointer.",
+                                                "Apparently an unidentified background format?"));
+}
+
+TEST_F(BGEditorTest, PaintsATileOfTheSheetInTheChosenRow) {
+    OpenMap("FF FF");
+    Slide(Editor(), "Menu8x8VScroll1", 5);
+    Click(Control("Picture2"), QPoint(40, 20));
+    Click(Editor(), "Command1_3");
+    DragMouse(Map(), Cell(0, 0), Map(), Cell(1, 0));
+    EXPECT_EQ(PixelOf("BGPicture1", Cell(0, 0)), PixelOf("Picture2", Cell(2, 1)));
+    EXPECT_EQ(SavedChanges(), "000000: 62 2C 62 0C");
+}
+
+TEST_F(BGEditorTest, APickedWordBringsItsRowAndPriorityAndTheArrowsMirror) {
+    OpenMap("05 A4");
+    Click(Editor(), "Command1_3");
+    Click(Map(), Cell(0, 0), {Qt::RightButton});
+    Click(Map(), Cell(2, 1));
+    MoveMouse(Map(), Cell(0, 0));
+    PressKey(Editor(), Qt::Key_Left);
+    PressKey(Editor(), Qt::Key_Down);
+    EXPECT_EQ(SavedChanges(), "000001: 64; 000044: 05 24");
+}
+
+TEST_F(BGEditorTest, EveryPageIsEditedUpToTheLastWord) {
+    OpenMap("07 00", 2048 + 5);
+    Click(Map(), Cell(0, 0), {Qt::RightButton});
+    Slide(Editor(), "VScroll1", 1);
+    DragMouse(Map(), Cell(1, 0), Map(), Cell(2, 0));
+    EXPECT_EQ(SavedChanges(), "000802: 07");
+    EXPECT_EQ(Unpacked(kMap).size(), 2048u + 5);
+
+    Import("BGCommand1_1", HexBytes("01 02"));
+    Menu("BGCommand1_3");
+    EXPECT_EQ(Unpacked(kMap), HexBytes("01 02"));
+}
+
+TEST_F(BGEditorTest, StampsTheClipboardAtTheStartOrUnderTheMouse) {
+    Patch(kCRETable, RecompressBytes(HexBytes("01 20 02 00 03 00 04 00")));
+    Doc().ReloadGraphics();
+    Doc().EditClipboard([](BlockClipboard& clipboard) { clipboard.At(0, 0).Enabled = true; });
+    OpenMap("");
+    Click(Editor(), "ClipboardToBG_0");
+    Click(Editor(), "Check1");
+    MoveMouse(Map(), Cell(31, 4));
+    PressKey(Editor(), Qt::Key_C);
+    EXPECT_EQ(Editor().windowTitle(), "1F     80");
+    EXPECT_EQ(SavedChanges(),
+              "000000: 01; 000002: 02; 000040: 03; 000042: 04; 00013E: 01 20 02; 00017E: 03; 000180: 04");
+}
+
+TEST_F(BGEditorTest, TheFileAndTheImageGiveBackWhatTheyWereGiven) {
+    Doc().OpenRoom(sample::kRoomWithBackground);
+    Open(sample::kBackgroundMap);
+    Menu("BGCommand1_2");
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("Background data (tile map) saved as:\n" + ShownPath("game_1CA634.BG")));
+    Click(Map(), Cell(3, 3));
+    User().WillAnswer(Answer::No);
+    Menu("BGCommand1_3");
+    Import("BGCommand1_1", ReadFile(Path("game_1CA634.BG")));
+    Menu("BGCommand1_3");
+    Click(Map(), Cell(3, 3));
+    Menu("BGCommand1_0");
+    Menu("BGCommand1_3");
+    EXPECT_EQ(Changes(), "");
+}
+
+TEST_F(BGEditorTest, WhatHoldsNoWordLeavesTheMapAsItWas) {
+    OpenMap("07 00");
+    User().WillChoose({});
+    Menu("BGCommand1_1");
+    Import("BGCommand1_1", Bytes(1));
+    Patch(kMap, Bytes(0x100, 0xFF));
+    Menu("BGCommand1_0");
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("No file selected!", "No file, so nothing will be done.",
+                                                "Can't rip 0 tiles.\nThe data at $1CA9AB decompresses to nothing."));
+    EXPECT_EQ(SavedChanges(), "");
+}
+
+class ClipboardStampTest : public testing::Test {
+protected:
+    QString Stamp(QPoint start, int word_count = 1024) {
+        std::vector<TilemapWord> words(word_count);
+        const TileTables tables({.CRETileTable = HexBytes("01 41 02 01 03 81 04 01")}, false);
+        StampClipboard(words, start, clipboard_, tables, false);
+        return Differences(Bytes(2 * word_count), Encode(words));
+    }
+
+    BlockClipboard clipboard_;
+};
+
+TEST_F(ClipboardStampTest, AMirroredBlockTogglesTheFlipsOfItsTiles) {
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {0x0400, "000000: 02 41 01 01; 000040: 04 41 03 C1"},
+        {0x0800, "000000: 03 01 04 81; 000040: 01 C1 02 81"},
+        {0x8C00, "000000: 04 C1 03 41; 000040: 02 C1 01 81"},
+    };
+    for (const auto& [word, changes] : cases) {
+        clipboard_.At(0, 0) = {.Word = {word}, .Enabled = true};
+        EXPECT_EQ(Stamp({}), changes);
+    }
+    clipboard_.VFlip = true;
+    EXPECT_EQ(Stamp({}), cases[0].second);
+}
+
+TEST_F(ClipboardStampTest, WrapsAtTheRightEdgeAndEndsWithThePage) {
+    clipboard_.At(1, 0).Enabled = clipboard_.At(0, 2).Enabled = true;
+    EXPECT_EQ(Stamp({31, 29}), "0007C2: 01 41 02 01");
+    EXPECT_EQ(Stamp({31, 29}, 2048), "0007C2: 01 41 02 01; 000802: 03 81 04 01");
+}
+
+}  // namespace
+}  // namespace telvo

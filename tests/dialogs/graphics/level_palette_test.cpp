@@ -1,0 +1,113 @@
+#include "base/error.h"
+#include "graphics_test.h"
+
+namespace telvo {
+namespace {
+
+class LevelPaletteTest : public GraphicEditorTest {
+protected:
+    void SelectColor(int index) { Click(Control("Palette1"), QPoint(index % 16 * 12 + 4, index / 16 * 16 + 4)); }
+    void Drag(const QString& from, const QString& to, QPoint end = {4, 4}) {
+        DragMouse(Control(from), {4, 4}, Control(to), end);
+    }
+    QString Row(int row) { return Unpacked(kPalette, row * 32, 32); }
+};
+
+TEST_F(LevelPaletteTest, AColorReachesTheImageAndTheRoomViewWhenSaved) {
+    const Bytes before = Unpacked(kPalette);
+    Open();
+    SelectColor(0x45);
+    EXPECT_EQ(Editor().windowTitle(), "69");
+    Slide(Editor(), "RGBScroll1_2", 31);
+    Click(Control("PalettePreview1"), QPoint(3 * 2 + 1, 3 * 5 + 1));
+    EXPECT_EQ(Editor().grab().toImage().pixel(2, Editor().height() - 2), qRgb(248, 16, 40));
+    EXPECT_EQ(Changes(), "");
+
+    Menu("PaletteCommand1");
+    EXPECT_EQ(Differences(before, Unpacked(kPalette)), "00008A: 5F 14");
+    EXPECT_EQ(Doc().Sheet().PaletteRow(4)[5], qRgb(255, 16, 41));
+    EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+}
+
+TEST_F(LevelPaletteTest, ConstantlySaveWritesEachStep) {
+    Open();
+    Click(Editor(), "RealTimePalette1");
+    Slide(Editor(), "RGBScroll1_0", 1);
+    EXPECT_EQ(Unpacked(kPalette, 0, 2), "00 04");
+    EXPECT_EQ(Doc().Sheet().PaletteRow(0)[0], qRgb(0, 0, 8));
+}
+
+TEST_F(LevelPaletteTest, TheHolderCarriesARowEvenIntoTheNextOpening) {
+    const QString held = Row(4);
+    const QString selected = Unpacked(kPalette, 2 * 0x21, 2);
+    Open();
+    Drag("TileTablePalette2_4", "TileTableFrame1_3", {3, 3});
+    EXPECT_EQ(PixelOf("Palette2", {8 * 12 + 4, 4}), PixelOf("Palette1", {8 * 12 + 4, 4 * 16 + 4}));
+
+    Open();
+    EXPECT_EQ(PixelOf("Palette2", {8 * 12 + 4, 4}), qRgb(0, 0, 0));
+    SelectColor(0x21);
+    Drag("Palette2", "TileTablePalette2_3");
+    Drag("Palette2", "Palette1", {100, 2 * 16 + 15});
+    Menu("PaletteCommand1");
+    EXPECT_EQ(Row(3), held);
+    EXPECT_EQ(Row(2), QString(held).replace(6, 5, selected));
+}
+
+TEST_F(LevelPaletteTest, APaletteLongerThanItsRoomIsAskedAbout) {
+    const int size = Image().Decompress(kPalette).StreamSize;
+    const PcOffset next_pointer = 0x7E6A2 + 9 + 6;
+    Open();
+    Patch(next_pointer, Encode(PcToSnes(kPalette + size)));
+    Menu("PaletteCommand1");
+    EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+
+    Patch(next_pointer, Encode(PcToSnes(kPalette + size - 1)));
+    Patch(kPalette, "FF");
+    User().WillAnswer(Answer::No);
+    Menu("PaletteCommand1");
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[0].Title, QString("Allowed=%1 | Used=%2").arg(size - 2).arg(size - 1));
+    EXPECT_EQ(prompts[1].Title, "Overwrite?");
+    EXPECT_EQ(Changes(), "");
+
+    User().WillAnswer(Answer::Yes);
+    Menu("PaletteCommand1");
+    EXPECT_EQ(Unpacked(kPalette).size(), 256u);
+}
+
+TEST_F(LevelPaletteTest, TheUserLimitsTheLastPalette) {
+    Doc().ChooseGraphicSet(17);
+    Open();
+    Import("LoadPaletteFile1", Noise(768), "noise.pal");
+    for (const auto& [limit, title] : {std::pair(Answer::Yes, "Allowed=212 "), {Answer::No, "Allowed=255 "}}) {
+        User().WillAnswer(limit);
+        User().WillAnswer(Answer::No);
+        Menu("PaletteCommand1");
+        EXPECT_THAT(User().TakePrompts().at(1).Title.toStdString(), testing::StartsWith(title));
+    }
+    EXPECT_EQ(Changes(), "");
+}
+
+TEST_F(LevelPaletteTest, AnExportedPaletteUndoesLaterEdits) {
+    Open();
+    Menu("SavePaletteFile1");
+    EXPECT_EQ(User().TakeTexts(), QStringList("Palette saved to \"" + ShownPath("game_001.tpl") + "\""));
+    SelectColor(127);
+    Slide(Editor(), "RGBScroll1_1", 3);
+    User().WillChoose(Path("game_001.tpl"));
+    Menu("LoadPaletteFile1");
+    EXPECT_EQ(Editor().windowTitle(), "0");
+    Menu("PaletteCommand1");
+    EXPECT_EQ(Changes(), "");
+    EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+}
+
+TEST_F(LevelPaletteTest, AnImageThatIsCutOffOpensNoWindow) {
+    WriteFile(ImagePath(), Image().Span(0, 0x78000));
+    EXPECT_THROW(Open(), RomError);
+}
+
+}  // namespace
+}  // namespace telvo
