@@ -8,6 +8,7 @@
 #include "dialogs/graphics/graphic_editor.h"
 #include "dialogs/graphics/layer3_editor.h"
 #include "dialogs/graphics/palette_blend_form.h"
+#include "shell/telvo.h"
 #include "support/driver.h"
 #include "support/sample_rooms.h"
 #include "support/workbench.h"
@@ -41,10 +42,10 @@ BENCHMARK(OpenWindow<PaletteBlendForm1, sample::kFirstRoom>)->Name("OpenPaletteB
 /// Writes the image, rebuilds the sheet, and paints the editor and the room view behind it.
 void SlideAColorAndSave(benchmark::State& state) {
     Workbench bench;
-    LevelEditor room_view(bench.Doc());
+    Telvo main_window(bench.Doc());
     bench.Doc().OpenRoom(sample::kFirstRoom);
-    room_view.show();
-    GraphicEditor editor(bench.Doc());
+    Show(main_window);
+    GraphicEditor editor(bench.Doc(), &main_window);
     Show(editor);
     Click(editor, "RealTimePalette1");
     auto& slider = Find<QScrollBar>(editor, "RGBScroll1_2");

@@ -24,7 +24,7 @@ constexpr int kTourian = 5;
 /// The backdrop of every set, with a pillar after each `spacing` blocks.
 Bytes Map(int pages, int spacing) {
     std::vector<TilemapWord> words(pages * kPageWords);
-    for (int i = 0; TilemapWord& word : words) {
+    for (int i = 0; TilemapWord & word : words) {
         const int x = i % 32, y = i / 32;
         const bool pillar = (x / 2 + i / kPageWords) % spacing == 2;
         const int backdrop = kBackdrop + y / 2 % kBackdropBlocks * kBackdropBlocks + x / 2 % kBackdropBlocks;

@@ -49,11 +49,12 @@ int AnimatedPixel(int kind, int x, int y) {
 
 std::vector<TilemapWord> Map(int type) {
     std::vector<TilemapWord> words(32 * 33);
-    for (int i = 0; TilemapWord& word : words) {
+    for (int i = 0; TilemapWord & word : words) {
         const int column = i % 32, row = i / 32;
         const int liquid = row == 0 ? kBlankTiles : row == 1 ? kSurfaceTiles : kDepthTiles;
         const int first = type <= kWater ? liquid : type == kFog ? kFogTiles : kSurfaceTiles;
-        word.SetTile(first + (first == kSurfaceTiles && type <= kWater ? column % 4 : Speckle(column, row, 4)));
+        word.SetTile(first +
+                     (first == kSurfaceTiles && type <= kWater ? column % 4 : Speckle(column, row, 4)));
         word.SetPalette(6);
         word.SetPriority(true);
         ++i;
@@ -71,7 +72,8 @@ void AddLayer3(RomImage& image) {
 
     PlaceBytes(image, kTiles, CutIntoTiles(CommonPixel, 16, 256, 2));
     for (int kind = 0; const PcOffset offset : kAnimatedTiles) {
-        PlaceBytes(image, offset, CutIntoTiles([kind](int x, int y) { return AnimatedPixel(kind, x, y); }, 4, 4, 2));
+        PlaceBytes(image, offset,
+                   CutIntoTiles([kind](int x, int y) { return AnimatedPixel(kind, x, y); }, 4, 4, 2));
         ++kind;
     }
 }

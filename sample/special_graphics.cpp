@@ -28,7 +28,8 @@ void AddSpecialGraphics(RomImage& image) {
     };
     ForEachInParallel(specials, [](Special& special) {
         const auto planet = [&](int x, int y) { return PlanetPixel(x, y, special.Size); };
-        special.Stream = RecompressBytes(CutIntoTiles(planet, 16, special.Size / 8 * 16, special.BitsPerPixel));
+        special.Stream =
+            RecompressBytes(CutIntoTiles(planet, 16, special.Size / 8 * 16, special.BitsPerPixel));
     });
     for (const Special& special : specials) PlaceStream(image, special.Where, special.Stream);
 }

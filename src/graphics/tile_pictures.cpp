@@ -12,7 +12,8 @@ QImage DrawTileMap(QSize cells, std::span<const TilemapWord> words, const PixelM
     const int count = std::min(int(words.size()), cells.width() * cells.height());
     for (int i = 0; i < count; ++i) {
         const QPoint corner = QPoint(i % cells.width(), i / cells.width()) * kTilePixels;
-        const auto first_color = std::min<std::size_t>(words[i].Palette() * kPaletteRowColors, palette.size());
+        const auto first_color =
+            std::min<std::size_t>(words[i].Palette() * kPaletteRowColors, palette.size());
         DrawTile(picture, corner, tiles, words[i], palette.subspan(first_color), ColorZero::Drawn);
     }
     return picture;
@@ -20,7 +21,7 @@ QImage DrawTileMap(QSize cells, std::span<const TilemapWord> words, const PixelM
 
 QImage DrawTileSheet(QSize cells, int first_tile, const PixelMap& tiles, std::span<const QRgb> colors) {
     std::vector<TilemapWord> words(cells.width() * cells.height());
-    for (int tile = first_tile; TilemapWord& word : words) word.SetTile(tile++);
+    for (int tile = first_tile; TilemapWord & word : words) word.SetTile(tile++);
     return DrawTileMap(cells, words, tiles, colors);
 }
 
@@ -30,7 +31,8 @@ PixelMap OfferedTiles(const GraphicSet& set) {
     constexpr int kFirstCRETile = 640;
     Bytes graphics = set.TileGraphics();
     if (set.HasCRETiles()) {
-        std::fill(graphics.begin() + kSceneryTiles * kTileBytes, graphics.begin() + kFirstCRETile * kTileBytes, 0);
+        std::fill(graphics.begin() + kSceneryTiles * kTileBytes,
+                  graphics.begin() + kFirstCRETile * kTileBytes, 0);
     }
     return PixelMap(graphics, TileFormat::Planar4bpp);
 }

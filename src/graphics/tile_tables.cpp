@@ -19,7 +19,8 @@ auto EntryBytes(auto& tables, int block) {
     const int scenery_entry = block - FirstSceneryBlock(tables);
     const std::span table(scenery_entry < 0 ? tables.CRE : tables.Scenery);
     const int position = (scenery_entry < 0 ? block : scenery_entry) * kEntrySize;
-    const bool exists = block >= 0 && block <= tables.LastBlock() && position + kEntrySize <= std::ssize(table);
+    const bool exists =
+        block >= 0 && block <= tables.LastBlock() && position + kEntrySize <= std::ssize(table);
     return exists ? table.subspan(position, kEntrySize) : table.first(0);
 }
 

@@ -58,6 +58,8 @@ QScrollBar* MakeScrollBar(const QString& name, Qt::Orientation orientation, int 
     bar->setRange(0, maximum);
     bar->setPageStep(page_step);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // Otherwise the Right key would move a horizontal bar to the left.
+    bar->setInvertedControls(orientation == Qt::Vertical);
     return bar;
 }
 

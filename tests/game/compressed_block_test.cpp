@@ -19,7 +19,8 @@ TEST(RoomForStreamTest, IsTheStreamAndTheFreeBytesBehindIt) {
         {"01 AA BB FF FF", 5},        // Up to the end of the image.
         {"05 AA BB FF", 0},           // Damaged.
     };
-    for (const auto& [bytes, room] : cases) EXPECT_EQ(RoomForStream(RomImage(HexBytes(bytes)), 0), room) << bytes;
+    for (const auto& [bytes, room] : cases)
+        EXPECT_EQ(RoomForStream(RomImage(HexBytes(bytes)), 0), room) << bytes;
 }
 
 TEST_F(CompressedBlockTest, AShorterStreamKeepsTheRoomForALongerOne) {
@@ -47,8 +48,9 @@ TEST_F(CompressedBlockTest, OneBlockThatIsTooLongHoldsBackAllUnlessAllowed) {
 }
 
 TEST_F(CompressedBlockTest, ABlockPastTheEndIsRefusedWithoutAQuestion) {
-    EXPECT_THROW(SaveCompressedBlocks(Doc().Rom(), {{"map", Image().Size() - 2, HexBytes("00 55 FF")}}, User()),
-                 RomError);
+    EXPECT_THROW(
+        SaveCompressedBlocks(Doc().Rom(), {{"map", Image().Size() - 2, HexBytes("00 55 FF")}}, User()),
+        RomError);
     EXPECT_EQ(Changes(), "");
 }
 

@@ -69,7 +69,8 @@ QMenuBar* BG_Editor::MakeMenuBar() {
 }
 
 void BG_Editor::ConnectPainting() {
-    On(palette_rows_, &PaletteRowChooser::Chosen, [this] { sheet_->SetColors(palette_rows_->ChosenColors()); });
+    On(palette_rows_, &PaletteRowChooser::Chosen,
+       [this] { sheet_->SetColors(palette_rows_->ChosenColors()); });
     On(page_bar_, &QScrollBar::valueChanged, [this] { RedrawBackground(); });
     connect(sheet_, &TileSheetView::TilePressed, this, [this](int tile) {
         Doc().Kept().DragValue = {std::uint16_t(tile)};

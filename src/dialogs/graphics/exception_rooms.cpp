@@ -27,8 +27,9 @@ ExceptionRooms1::ExceptionRooms1(Document& document, QWidget* parent)
     if (data_) {
         Run([this] { WriteFiles(*data_); });
     } else {
-        User().Tell("This is not an exception room/sheet.\nExit the form and open a room that is.\nDon't edit anything.",
-                    "Oops.", Icon::Information);
+        User().Tell(
+            "This is not an exception room/sheet.\nExit the form and open a room that is.\nDon't edit anything.",
+            "Oops.", Icon::Information);
     }
     DrawTiles();
 }

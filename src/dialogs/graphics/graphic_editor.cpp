@@ -19,8 +19,12 @@ GraphicEditor::GraphicEditor(Document& document, QWidget* parent)
     auto* special = new SpecialGraphicsPanel(Doc());
     SetContents(Row({Column({palette_, preview, special}), tile_tables_}));
     layout()->setMenuBar(MakeMenuBar());
-    for (QWidget* frame : QList<QWidget*>{palette_, preview, special, tile_tables_, layout()->menuBar()}) {
+    // The window itself takes the selected colour, on which nothing could be read.
+    layout()->menuBar()->setAutoFillBackground(true);
+    preview->setAutoFillBackground(true);
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) {
         frame->setAutoFillBackground(true);
+        frame->setAlignment(Qt::AlignHCenter);
     }
 
     connect(palette_, &LevelPalettePanel::Changed, this, &GraphicEditor::ShowPalette);
@@ -28,7 +32,8 @@ GraphicEditor::GraphicEditor(Document& document, QWidget* parent)
     connect(preview, &BlockPreview::Picked, tile_tables_, &TileTablePanel::ChooseBlock);
     connect(tile_tables_, &TileTablePanel::BlockChosen, preview, &BlockPreview::Mark);
     connect(tile_tables_, &TileTablePanel::BlockChosen, this, &GraphicEditor::BlockChosen);
-    connect(&Doc(), &Document::GraphicsChanged, preview, [this, preview] { preview->SetSheet(Doc().Sheet()); });
+    connect(&Doc(), &Document::GraphicsChanged, preview,
+            [this, preview] { preview->SetSheet(Doc().Sheet()); });
 
     preview->SetSheet(Doc().Sheet());
     ShowPalette();
@@ -51,7 +56,8 @@ QMenuBar* GraphicEditor::MakeMenuBar() {
 
     QMenu* tables = bar->addMenu("Tile Table");
     AddCommand(tables, "Command3", "Export TileTables", [this] { tile_tables_->Export(); });
-    AddCommand(tables, "Command4_0", "Import CRE Tile Table (auto-saves)", [this] { tile_tables_->ImportCRE(); });
+    AddCommand(tables, "Command4_0", "Import CRE Tile Table (auto-saves)",
+               [this] { tile_tables_->ImportCRE(); });
     AddCommand(tables, "Command4_1", "Import SCENERY Tile Table (auto-saves)",
                [this] { tile_tables_->ImportScenery(); });
 

@@ -48,8 +48,10 @@ void RipTilesetGraphics(Document& document, SetPart part) {
     const bool cre = part == SetPart::CRE;
     const Bytes& tiles = cre ? set.CREGraphics : set.SceneryGraphics;
     if (!CheckRipped(document.User(), tiles, TilesOffset(set, part))) return;
-    const QString path = WriteSideFile(document.Rom(), (cre ? "_CRE" : SetSuffix(set.Number)) + ".gfx", tiles);
-    document.User().Tell(QString(cre ? "CRE" : "URE") + " graphics ripped to:\n" + path, {}, Icon::Information);
+    const QString path =
+        WriteSideFile(document.Rom(), (cre ? "_CRE" : SetSuffix(set.Number)) + ".gfx", tiles);
+    document.User().Tell(QString(cre ? "CRE" : "URE") + " graphics ripped to:\n" + path, {},
+                         Icon::Information);
 }
 
 bool SaveTilesetGraphics(Document& document, SetPart part) {

@@ -55,7 +55,8 @@ LevelPalettePanel::LevelPalettePanel(Document& document, const GraphicSet& set)
 }
 
 void LevelPalettePanel::SaveToRom() {
-    if (SaveLevelPalette(document_.Rom(), set_number_, Colors(), document_.User())) document_.ReloadGraphics();
+    if (SaveLevelPalette(document_.Rom(), set_number_, Colors(), document_.User()))
+        document_.ReloadGraphics();
 }
 
 void LevelPalettePanel::Import() {
@@ -101,7 +102,8 @@ void LevelPalettePanel::DropRow(QWidget& target, int row, bool with_modifier) {
 }
 
 void LevelPalettePanel::DropHolder(QWidget& target, QPoint position) {
-    const int row = &target == swatches_ ? position.y() / kPaletteRowHeight : int(row_buttons_.indexOf(&target));
+    const int row =
+        &target == swatches_ ? position.y() / kPaletteRowHeight : int(row_buttons_.indexOf(&target));
     if (row < 0) return;
     for (int index = row * kPaletteRowColors; const SnesColor color : document_.Kept().PaletteHolder) {
         // The selected colour belongs to the sliders.

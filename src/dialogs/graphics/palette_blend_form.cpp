@@ -40,7 +40,8 @@ PaletteBlendForm1::PaletteBlendForm1(Document& document, QWidget* parent)
     const QImage picture = DrawStripes(Rom().Read().Read<PaletteBlendTable>(kPaletteBlendTable));
     auto* stripes = new Canvas("Stripes", picture.size(), Qt::transparent);
     stripes->SetPicture(picture);
-    SetContents(Column({stripes, CommandButton("PaletteBlendCommand1_99", "Command1", [this] { accept(); })}));
+    SetContents(
+        Column({stripes, CommandButton("PaletteBlendCommand1_99", "Command1", [this] { accept(); })}));
     RemoveCloseBox();
     setWindowFlag(Qt::FramelessWindowHint);
 }

@@ -10,7 +10,8 @@ PaletteRowChooser::PaletteRowChooser(std::span<const QRgb> palette, int row_colo
       row_colors_(row_colors),
       swatches_(new TileGrid("Palette1", {row_colors, kPaletteRows}, kPaletteRowHeight)) {
     QImage picture(swatches_->CellCount(), QImage::Format_RGB32);
-    for (int i = 0; i < row_colors * kPaletteRows; ++i) picture.setPixel(i % row_colors, i / row_colors, palette[i]);
+    for (int i = 0; i < row_colors * kPaletteRows; ++i)
+        picture.setPixel(i % row_colors, i / row_colors, palette[i]);
     swatches_->SetPicture(picture);
     swatches_->PinFrame();
 

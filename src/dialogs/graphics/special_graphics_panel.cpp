@@ -27,7 +27,8 @@ SpecialGraphicsPanel::SpecialGraphicsPanel(Document& document)
     setLayout(Row({names_, offsets_, Stretch(), rip, save}));
 
     for (QComboBox* list : {names_, offsets_}) {
-        connect(list, &QComboBox::activated, this, [this] { offsets_->setCurrentIndex(names_->currentIndex()); });
+        connect(list, &QComboBox::activated, this,
+                [this] { offsets_->setCurrentIndex(names_->currentIndex()); });
     }
     connect(rip, &QPushButton::clicked, this, [this] { RunCommand(document_.User(), [this] { Rip(); }); });
     connect(save, &QPushButton::clicked, this, [this] { RunCommand(document_.User(), [this] { Save(); }); });
@@ -35,7 +36,8 @@ SpecialGraphicsPanel::SpecialGraphicsPanel(Document& document)
 
 PcOffset SpecialGraphicsPanel::ChosenOffset() const {
     const QString text = offsets_->currentText();
-    if (text.isEmpty()) throw FileError(list_path_, "The file gives no offset for " + names_->currentText() + ".");
+    if (text.isEmpty())
+        throw FileError(list_path_, "The file gives no offset for " + names_->currentText() + ".");
     return ParseHex(text);
 }
 
@@ -53,8 +55,8 @@ void SpecialGraphicsPanel::Save() {
     Prompter& user = document_.User();
     const std::optional<Bytes> file = OpenBlockFile(user, kGraphicsFilter, {"No file selected!", "Oops!"});
     if (!file || !CheckBlockFile(user, *file)) return;
-    SaveCompressedBlocks(document_.Rom(), {{names_->currentText() + " graphics", offset, RecompressBytes(*file)}},
-                         user);
+    SaveCompressedBlocks(document_.Rom(),
+                         {{names_->currentText() + " graphics", offset, RecompressBytes(*file)}}, user);
 }
 
 }  // namespace telvo

@@ -21,9 +21,10 @@ TileSheetView::TileSheetView(int visible_rows)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     connect(scroll_bar_, &QScrollBar::valueChanged, this, &TileSheetView::Redraw);
-    connect(grid_, &TileGrid::Pressed, this, [this](QPoint cell, Qt::MouseButton, Qt::KeyboardModifiers keys) {
-        emit TilePressed(FirstTile() + grid_->IndexOf(cell), keys);
-    });
+    connect(grid_, &TileGrid::Pressed, this,
+            [this](QPoint cell, Qt::MouseButton, Qt::KeyboardModifiers keys) {
+                emit TilePressed(FirstTile() + grid_->IndexOf(cell), keys);
+            });
 }
 
 void TileSheetView::SetTiles(PixelMap tiles) {

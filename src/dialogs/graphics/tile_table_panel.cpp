@@ -167,8 +167,9 @@ QLayout* TileTablePanel::MakeCommands() {
 void TileTablePanel::DragTile(int tile, Qt::KeyboardModifiers keys) {
     document_.Kept().DragValue = {std::uint16_t(tile)};
     const QImage picture = DrawTileSheet({1, 1}, tile, sheet_->Tiles(), ChosenColors());
-    StartDrag(&sheet_->Cells(), picture.scaled(kTileCellSize, kTileCellSize),
-              [=, this](QWidget& target, QPoint) { quarters_->DropTile(target, tile, keys != Qt::NoModifier); });
+    StartDrag(
+        &sheet_->Cells(), picture.scaled(kTileCellSize, kTileCellSize),
+        [=, this](QWidget& target, QPoint) { quarters_->DropTile(target, tile, keys != Qt::NoModifier); });
 }
 
 std::span<const QRgb> TileTablePanel::ChosenColors() const {
@@ -188,7 +189,8 @@ void TileTablePanel::SaveToRom(const TileTables& tables) {
         blocks.push_back({"CRE tile table", stored.CRETileTableOffset, RecompressBytes(tables.CRE)});
     }
     if (!tables.Scenery.empty()) {
-        blocks.push_back({"scenery tile table", stored.SceneryTileTableOffset, RecompressBytes(tables.Scenery)});
+        blocks.push_back(
+            {"scenery tile table", stored.SceneryTileTableOffset, RecompressBytes(tables.Scenery)});
     }
     if (!SaveCompressedBlocks(document_.Rom(), blocks, document_.User())) return;
     tables_ = tables;

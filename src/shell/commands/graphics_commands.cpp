@@ -1,5 +1,8 @@
 #include <QScopeGuard>
 
+#include "dialogs/graphics/bg_editor.h"
+#include "dialogs/graphics/exception_rooms.h"
+#include "dialogs/graphics/graphic_editor.h"
 #include "shell/commands/commands.h"
 #include "shell/telvo.h"
 
@@ -19,7 +22,10 @@ void AtNormalBrightness(Document& document, const std::function<void()>& edit) {
 }  // namespace
 
 void ConnectGraphicsCommands(Telvo& window) {
-    window.Bind("mnuGraphicsEditor", [&] { AtNormalBrightness(window.Doc(), [] {}); });
+    window.Bind("mnuGraphicsEditor",
+                [&] { AtNormalBrightness(window.Doc(), [&] { window.Open<GraphicEditor>(); }); });
+    window.Bind("mnuBackgroundEditor", [&] { BG_Editor::Open(window.Doc(), &window); });
+    window.BindWindow<ExceptionRooms1>("mnuExceptionEditor");
 }
 
 }  // namespace telvo

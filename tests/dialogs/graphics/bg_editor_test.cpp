@@ -97,7 +97,8 @@ TEST_F(BGEditorTest, TheFileAndTheImageGiveBackWhatTheyWereGiven) {
     Doc().OpenRoom(sample::kRoomWithBackground);
     Open(sample::kBackgroundMap);
     Menu("BGCommand1_2");
-    EXPECT_THAT(User().TakeTexts(), ElementsAre("Background data (tile map) saved as:\n" + ShownPath("game_1CA634.BG")));
+    EXPECT_THAT(User().TakeTexts(),
+                ElementsAre("Background data (tile map) saved as:\n" + ShownPath("game_1CA634.BG")));
     Click(Map(), Cell(3, 3));
     User().WillAnswer(Answer::No);
     Menu("BGCommand1_3");
@@ -116,8 +117,9 @@ TEST_F(BGEditorTest, WhatHoldsNoWordLeavesTheMapAsItWas) {
     Import("BGCommand1_1", Bytes(1));
     Patch(kMap, Bytes(0x100, 0xFF));
     Menu("BGCommand1_0");
-    EXPECT_THAT(User().TakeTexts(), ElementsAre("No file selected!", "No file, so nothing will be done.",
-                                                "Can't rip 0 tiles.\nThe data at $1CA9AB decompresses to nothing."));
+    EXPECT_THAT(User().TakeTexts(),
+                ElementsAre("No file selected!", "No file, so nothing will be done.",
+                            "Can't rip 0 tiles.\nThe data at $1CA9AB decompresses to nothing."));
     EXPECT_EQ(SavedChanges(), "");
 }
 

@@ -14,15 +14,17 @@ TEST_F(GraphicsFilesTest, ExportThenImportChangesNothingAndAsksNothing) {
         QString Export, Import, File, Message;
     };
     Open();
-    for (const Case& part : {Case{kCREGraphics, "RipSaveCommand1_0", "RipSaveCommand1_3", "game_CRE.gfx", "CRE"},
-                             {kSceneryGraphics, "RipSaveCommand1_1", "RipSaveCommand1_4", "game_001.gfx", "URE"}}) {
+    for (const Case& part :
+         {Case{kCREGraphics, "RipSaveCommand1_0", "RipSaveCommand1_3", "game_CRE.gfx", "CRE"},
+          {kSceneryGraphics, "RipSaveCommand1_1", "RipSaveCommand1_4", "game_001.gfx", "URE"}}) {
         LeaveNoRoom(part.Block);
         Menu(part.Export);
         EXPECT_EQ(ReadFile(Path(part.File)), Unpacked(part.Block));
         Import(part.Import, ReadFile(Path(part.File)));
         const QString size = QString::number(Image().Decompress(part.Block).StreamSize, 16).toUpper();
-        EXPECT_THAT(User().TakeTexts(), ElementsAre(part.Message + " graphics ripped to:\n" + ShownPath(part.File),
-                                                    "Recompressed size = $" + size));
+        EXPECT_THAT(User().TakeTexts(),
+                    ElementsAre(part.Message + " graphics ripped to:\n" + ShownPath(part.File),
+                                "Recompressed size = $" + size));
         EXPECT_EQ(Changes(), "");
     }
 }
@@ -79,15 +81,14 @@ TEST_F(GraphicsFilesTest, ThePopUpsGiveThePointers) {
     Open();
     Menu("PointerPopUpCommand1_0");
     Menu("PointerPopUpCommand1_1");
-    EXPECT_THAT(User().TakeTexts(),
-                ElementsAre("Pointers for this CRE sheet are located at:\n\n"
-                            "   Table   = $1CA09D\n"
-                            "   Tiles   = $1C8000\n\n"
-                            "Palettes for CRE come from the Scenery Graphic Palette",
-                            "Pointers for this graphics sheet are located at:\n\n"
-                            "   Table   = $7E6A2 (points to: $20B6F6)\n"
-                            "   Tiles   = $7E6A5 (points to: $1D4629)\n"
-                            "   Palette = $7E6A8 (points to: $212D7C)\n"));
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("Pointers for this CRE sheet are located at:\n\n"
+                                                "   Table   = $1CA09D\n"
+                                                "   Tiles   = $1C8000\n\n"
+                                                "Palettes for CRE come from the Scenery Graphic Palette",
+                                                "Pointers for this graphics sheet are located at:\n\n"
+                                                "   Table   = $7E6A2 (points to: $20B6F6)\n"
+                                                "   Tiles   = $7E6A5 (points to: $1D4629)\n"
+                                                "   Palette = $7E6A8 (points to: $212D7C)\n"));
 }
 
 TEST_F(GraphicsFilesTest, ASpecialGraphicIsRippedAndSavedAtTheOffsetOfItsName) {

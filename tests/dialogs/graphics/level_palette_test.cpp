@@ -6,7 +6,9 @@ namespace {
 
 class LevelPaletteTest : public GraphicEditorTest {
 protected:
-    void SelectColor(int index) { Click(Control("Palette1"), QPoint(index % 16 * 12 + 4, index / 16 * 16 + 4)); }
+    void SelectColor(int index) {
+        Click(Control("Palette1"), QPoint(index % 16 * 12 + 4, index / 16 * 16 + 4));
+    }
     void Drag(const QString& from, const QString& to, QPoint end = {4, 4}) {
         DragMouse(Control(from), {4, 4}, Control(to), end);
     }
@@ -81,7 +83,8 @@ TEST_F(LevelPaletteTest, TheUserLimitsTheLastPalette) {
     Doc().ChooseGraphicSet(17);
     Open();
     Import("LoadPaletteFile1", Noise(768), "noise.pal");
-    for (const auto& [limit, title] : {std::pair(Answer::Yes, "Allowed=212 "), {Answer::No, "Allowed=255 "}}) {
+    for (const auto& [limit, title] :
+         {std::pair(Answer::Yes, "Allowed=212 "), {Answer::No, "Allowed=255 "}}) {
         User().WillAnswer(limit);
         User().WillAnswer(Answer::No);
         Menu("PaletteCommand1");

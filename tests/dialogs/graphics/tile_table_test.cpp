@@ -45,7 +45,10 @@ TEST_F(TileTableTest, EveryFieldOfAQuarterIsSavedAndTheRoomViewFollows) {
     Click(Editor(), "TileTablePaletteCommand1_1");
     Click(Editor(), "TileTableHFlip_2");
     Click(Editor(), "TileTableVFlip_3");
-    const auto is_marked = [&] { return Quarter(3).parentWidget()->grab(Quarter(3).geometry()).toImage().pixel(2, 2) == qRgb(255, 0, 0); };
+    const auto is_marked = [&] {
+        return Quarter(3).parentWidget()->grab(Quarter(3).geometry()).toImage().pixel(2, 2) ==
+               qRgb(255, 0, 0);
+    };
     EXPECT_TRUE(is_marked());
     Click(Editor(), "TileTablePicture3_3");
     EXPECT_FALSE(is_marked());
@@ -131,7 +134,8 @@ TEST_F(TileTableTest, ExportThenImportChangesNothingAndAsksNothing) {
     LeaveNoRoom(kSceneryTable);
     Open();
     Menu("Command3");
-    EXPECT_EQ(User().TakeTexts(), QStringList(ShownPath("game_CRE.ttb") + "\n" + ShownPath("game_SCENERY.ttb")));
+    EXPECT_EQ(User().TakeTexts(),
+              QStringList(ShownPath("game_CRE.ttb") + "\n" + ShownPath("game_SCENERY.ttb")));
     EXPECT_EQ(ReadFile(Path("game_SCENERY.ttb")), Unpacked(kSceneryTable));
     DropTile(0x123, 1);
     Import("Command4_0", ReadFile(Path("game_CRE.ttb")));
@@ -148,8 +152,9 @@ TEST_F(TileTableTest, ImportsCheckTheLengthOfTheFile) {
     Menu("Command4_0");
     Import("Command4_0", Bytes(2047));
     Import("Command4_1", Bytes(2048));
-    EXPECT_THAT(User().TakeTexts(), testing::ElementsAre("No tile table chosen!", "Not a valid CRE Tile Table file.",
-                                                         "Not a valid SCENERY Tile Table file."));
+    EXPECT_THAT(User().TakeTexts(),
+                testing::ElementsAre("No tile table chosen!", "Not a valid CRE Tile Table file.",
+                                     "Not a valid SCENERY Tile Table file."));
     User().WillAnswer(Answer::No);
     Import("Command4_1", Bytes(before.size() + 1));
     EXPECT_EQ(Changes(), "");
