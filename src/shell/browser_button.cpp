@@ -21,4 +21,11 @@ void BrowserButton::paintEvent(QPaintEvent*) {
     if (isEnabled() && underMouse()) qDrawPlainRect(&painter, rect(), Qt::black);
 }
 
+void EndHoverWithMenu(QWidget& control, const QMenu& menu) {
+    QObject::connect(&menu, &QMenu::aboutToHide, &control, [&control] {
+        control.setAttribute(Qt::WA_UnderMouse, false);
+        control.update();
+    });
+}
+
 }  // namespace telvo

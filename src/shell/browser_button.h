@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QMenu>
 
 namespace telvo {
 
@@ -12,5 +13,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+/// While a menu has the mouse, the control that opened it is not told that the mouse has left, and would
+/// stay lit after the menu has closed.
+void EndHoverWithMenu(QWidget& control, const QMenu& menu);
 
 }  // namespace telvo

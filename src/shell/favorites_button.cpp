@@ -13,6 +13,7 @@ FavoritesButton::FavoritesButton(Document& document, QWidget* parent)
       document_(document),
       menu_(Named<QMenu>("mnuFavorites", "Favorites", this)) {
     ShowHeart();
+    EndHoverWithMenu(*this, *menu_);
     connect(&document, &Document::RoomLoaded, this, &FavoritesButton::ShowHeart);
     connect(&document, &Document::PreferencesChanged, this, &FavoritesButton::ShowHeart);
     connect(this, &QAbstractButton::clicked, this, &FavoritesButton::ShowMenu);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "shell/browser_button.h"
+
 namespace telvo {
 namespace {
 
@@ -18,7 +20,7 @@ MenuLabel::MenuLabel(const QString& name, QMenu& menu) : menu_(menu) {
     setAttribute(Qt::WA_Hover);
     FollowMenu();
     connect(menu.menuAction(), &QAction::changed, this, &MenuLabel::FollowMenu);
-    connect(&menu, &QMenu::aboutToHide, this, qOverload<>(&QWidget::update));
+    EndHoverWithMenu(*this, menu);
 }
 
 void MenuLabel::FollowMenu() {

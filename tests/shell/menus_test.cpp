@@ -33,6 +33,18 @@ TEST_F(MenusTest, AnyButtonDropsTheMenuUnderItsLabel) {
     menu->close();
 }
 
+TEST_F(MenusTest, OnlyTheLabelUnderTheMouseIsLit) {
+    const auto is_lit = [&](const char* label) {
+        return Find(Window(), label).grab().toImage().pixelColor(0, 0) == Qt::black;
+    };
+    MoveMouse(Find(Window(), "MenuLabel_1"), {5, 5});
+    MoveMouse(Find(Window(), "MenuLabel_2"), {5, 5});
+    EXPECT_FALSE(is_lit("MenuLabel_1"));
+    EXPECT_TRUE(is_lit("MenuLabel_2"));
+    ClickMenu("mnuShowAll");
+    EXPECT_FALSE(is_lit("MenuLabel_2"));
+}
+
 TEST_F(MenusTest, EachViewItemTogglesItsOwnOption) {
     const std::pair<const char*, bool ViewOptions::*> cases[] = {
         {"mnuLayer1", &ViewOptions::ShowLayer1},
