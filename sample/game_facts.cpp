@@ -8,13 +8,20 @@
 namespace telvo::sample {
 namespace {
 
-/// The rows of hexadecimal numbers below a table's heading.
+/// The rows below a table's heading.
+std::vector<QStringList> ReadRows(const QString& path) {
+    const QString text = QString::fromLatin1(AsText(ReadFile(TELVO_SOURCE_DIR "/" + path)));
+    std::vector<QStringList> rows;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts).mid(1)) rows.push_back(line.split('\t'));
+    return rows;
+}
+
+/// A table of hexadecimal numbers.
 std::vector<std::vector<int>> ReadTable(const QString& name) {
-    const QString text = QString::fromLatin1(AsText(ReadFile(TELVO_SAMPLE_DATA "/" + name)));
     std::vector<std::vector<int>> rows;
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts).mid(1)) {
+    for (const QStringList& cells : ReadRows("sample/data/" + name)) {
         auto& row = rows.emplace_back();
-        for (const QString& cell : line.split('\t')) row.push_back(cell.toInt(nullptr, 16));
+        for (const QString& cell : cells) row.push_back(cell.toInt(nullptr, 16));
     }
     return rows;
 }
@@ -41,6 +48,20 @@ std::vector<GraphicSetFacts> GraphicSetTable() {
         sets.push_back({{row[1], row[2]}, {row[3], row[4]}, {row[5], row[6]}});
     }
     return sets;
+}
+
+std::vector<SpeciesFacts> SpeciesTable() {
+    std::vector<SpeciesFacts> species;
+    for (const QStringList& row : ReadRows("assets/species.tsv")) {
+        species.push_back({row[0].toUShort(nullptr, 16), row[1].toInt(), row[2].toInt(), row.last()});
+    }
+    return species;
+}
+
+std::vector<int> PlmTypeTable() {
+    std::vector<int> types;
+    for (const QStringList& row : ReadRows("assets/plms.tsv")) types.push_back(row[0].toInt(nullptr, 16));
+    return types;
 }
 
 }  // namespace telvo::sample

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include <QString>
 
 #include "free_space.h"
 #include "room/room_header.h"
@@ -30,6 +33,13 @@ struct GraphicSetFacts {
     Slot Palette;
 };
 
+struct SpeciesFacts {
+    std::uint16_t Id = 0;
+    int Width = 0;  ///< Of its hit box in pixels, like the height.
+    int Height = 0;
+    QString Name;
+};
+
 /// The 263 rooms in address order.
 std::vector<RoomFacts> RoomTable();
 
@@ -37,5 +47,9 @@ std::vector<RoomFacts> RoomTable();
 std::vector<Slot> LevelDataTable();
 
 std::vector<GraphicSetFacts> GraphicSetTable();
+
+/// The species and the PLM types that have a picture, from the tables in assets/.
+std::vector<SpeciesFacts> SpeciesTable();
+std::vector<int> PlmTypeTable();
 
 }  // namespace telvo::sample

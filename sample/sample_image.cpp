@@ -15,6 +15,8 @@ RomImage MakeSampleImage() {
     AddRooms(image);
     AddTexts(image);
     AddBackgrounds(image);
+    AddPlmTables(image);
+    AddSpeciesTables(image);
 
     return image;
 }

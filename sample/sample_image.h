@@ -17,5 +17,7 @@ void AddLayer3(RomImage& image);
 void AddRooms(RomImage& image);
 void AddTexts(RomImage& image);
 void AddSpecialGraphics(RomImage& image);
+void AddPlmTables(RomImage& image);
+void AddSpeciesTables(RomImage& image);
 
 }  // namespace telvo::sample

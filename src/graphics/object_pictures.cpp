@@ -37,9 +37,19 @@ QSize Scale(QSize picture, int tile_size) {
 ObjectPictures::ObjectPictures(QString folder) : folder_(std::move(folder)), marker_(PlainMarker()) {}
 
 const QImage& ObjectPictures::Picture(std::uint16_t id) {
-    if (const QImage& own = Load(PadHex(id, 4)); !own.isNull()) return own;
+    return PictureNamed(PadHex(id, 4));
+}
+
+const QImage& ObjectPictures::PictureNamed(const QString& name) {
+    if (const QImage& own = Load(name); !own.isNull()) return own;
     const QImage& unknown = Load("unknown");
     return unknown.isNull() ? marker_ : unknown;
+}
+
+QStringList ObjectPictures::Names() const {
+    QStringList names = QDir(folder_).entryList({"*.gif"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (QString& name : names) name = name.toUpper().remove(".GIF");
+    return names;
 }
 
 void ObjectPictures::Forget() {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "room/populations.h"
 
@@ -20,6 +21,10 @@ public:
     /// Never null. For a file that is missing, empty or unreadable it is unknown.gif, and without that a
     /// plain marker. The reference lasts as long as this object.
     const QImage& Picture(std::uint16_t id);
+    const QImage& PictureNamed(const QString& name);
+
+    /// The folder's pictures in order, each in upper case and without its extension.
+    QStringList Names() const;
 
     /// Has each picture's file looked at again when it is next asked for. Only one that has changed is
     /// read again, so this is cheap enough for every room load.
