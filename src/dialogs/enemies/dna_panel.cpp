@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 
+#include "base/hex.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
 
@@ -29,7 +30,9 @@ void FromBox(const HexBox& box, Integer& value) {
 }
 
 void FromBox(const HexBox& box, SnesAddress& address) {
-    address = ParseSnesHex(box.text());
+    const QString digits = box.text();
+    address.Bank = ParseHex(digits.left(2));
+    address.Address = ParseHex(digits.mid(2, 2)) << 8 | ParseHex(digits.right(2));
 }
 
 }  // namespace

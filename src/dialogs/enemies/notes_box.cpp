@@ -34,7 +34,7 @@ void NotesBox::Save() {
         !user_.AskOkCancel("This will overwrite the existing text file for this item.", "Overwrite entry?")) {
         return;
     }
-    WriteFile(path_, ToBytes((text_->toPlainText() + "\n").replace("\n", "\r\n").toUtf8()));
+    WriteFile(path_, ToBytes(text_->toPlainText().append("\n").replace("\n", "\r\n").toUtf8()));
 }
 
 }  // namespace telvo
