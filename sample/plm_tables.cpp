@@ -22,7 +22,8 @@ Bytes ItemList(int kind) {
     constexpr std::uint8_t kItemMusic = 0x02;
     const std::vector<Words> tanks = {{0x8968, 100}, {0x89A9, 5}, {0x89D2, 5}, {0x89FB, 5}};
 
-    Words hand_over = kind < std::ssize(tanks) ? tanks[kind] : Words{0x88F3, std::uint16_t(1 << (kind - 4) % 16)};
+    Words hand_over =
+        kind < std::ssize(tanks) ? tanks[kind] : Words{0x88F3, std::uint16_t(1 << (kind - 4) % 16)};
     if (kind == kVariaSuit || kind == kGravitySuit) hand_over.insert(hand_over.begin(), 0xE29D);
     return Encode(Words(10 + kind % 3, kSleep), Words{0x8899, 0x8BDD}, kItemMusic, hand_over, kSleep);
 }

@@ -22,7 +22,8 @@ std::array<SnesColor, 16> MakePalette(Random& random) {
     std::array<SnesColor, 16> palette{SnesColor::FromParts(0, 0, 14)};
     for (int i = 0; i < 15; ++i) {
         const int step = i % 5;
-        palette[i + 1] = RgbToSnes(QColor::fromHsv((hue + i / 5 * 70) % 360, 90 + 40 * step, 255 - 45 * step).rgb());
+        palette[i + 1] =
+            RgbToSnes(QColor::fromHsv((hue + i / 5 * 70) % 360, 90 + 40 * step, 255 - 45 * step).rgb());
     }
     return palette;
 }
@@ -72,7 +73,8 @@ void AddSpeciesTables(RomImage& image) {
         dna.DeathAnim = random.Below(5);
         dna.EnemyTiles = {0xAE, std::uint16_t(0x8000 + 0x200 * random.Below(60))};
         dna.Layer = 5;
-        dna.NamePointer = tables.Add(ToBytes(species.Name.toUpper().toLatin1().leftJustified(kEnemyNameLength, ' ', true)));
+        dna.NamePointer =
+            tables.Add(ToBytes(species.Name.toUpper().toLatin1().leftJustified(kEnemyNameLength, ' ', true)));
         dna.ItemDropPointer = tables.Add(MakeDrops(random));
         dna.VulnerablePointer = tables.Add(MakeVulnerabilities(random));
         Place(image, SpeciesOffset(species.Id), dna);

@@ -13,7 +13,9 @@ struct PlmHeader {
     std::uint16_t SetupPointer = 0;
     std::uint16_t InstructionListPointer = 0;
 
-    static constexpr auto Fields(auto& self) { return std::tie(self.SetupPointer, self.InstructionListPointer); }
+    static constexpr auto Fields(auto& self) {
+        return std::tie(self.SetupPointer, self.InstructionListPointer);
+    }
 };
 
 /// Headers, setup routines and instruction lists all lie in one bank.

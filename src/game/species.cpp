@@ -3,7 +3,8 @@
 namespace telvo {
 
 QString ReadEnemyName(const RomImage& image, const EnemyDna& dna) {
-    QString name = QString::fromLatin1(AsText(image.Span(SpeciesTableOffset(dna.NamePointer), kEnemyNameLength)));
+    QString name =
+        QString::fromLatin1(AsText(image.Span(SpeciesTableOffset(dna.NamePointer), kEnemyNameLength)));
     while (name.endsWith(' ')) name.chop(1);
     return name;
 }

@@ -39,19 +39,22 @@ TEST(PaletteFileTest, EachFormatHasItsHeaderAnd256Entries) {
         Bytes expected = HexBytes(start);
         expected.resize(size);
         EXPECT_EQ(EncodePaletteFile(std::vector{kFirst, kSecond}, format), expected) << name;
-        EXPECT_THAT(DecodePaletteFile(expected, PaletteFormatOf(name), 3), ElementsAre(kFirst, kSecond, qRgb(0, 0, 0)));
+        EXPECT_THAT(DecodePaletteFile(expected, PaletteFormatOf(name), 3),
+                    ElementsAre(kFirst, kSecond, qRgb(0, 0, 0)));
     }
 }
 
 TEST(PaletteFileTest, AShortFileGivesTheWholeColorsThatItHas) {
-    EXPECT_THAT(DecodePaletteFile(HexBytes("54 50 4C 00 11 22 33 FF 0C"), PaletteFileFormat::Tpl, 16), ElementsAre(kFirst));
+    EXPECT_THAT(DecodePaletteFile(HexBytes("54 50 4C 00 11 22 33 FF 0C"), PaletteFileFormat::Tpl, 16),
+                ElementsAre(kFirst));
     EXPECT_THAT(DecodePaletteFile(HexBytes("06 46"), PaletteFileFormat::Fpl, 16), IsEmpty());
 }
 
 TEST(PaletteFileTest, ABitmapsTableLiesBetweenItsHeaderAndItsPixels) {
     for (const int header_size : {40, 108, 124}) {
         EXPECT_THAT(DecodeBitmapColors(Bitmap(header_size, 4), 1, 16), Optional(ElementsAre(kFirst)));
-        EXPECT_THAT(DecodeBitmapColors(Bitmap(header_size, 8), 1, 16), Optional(ElementsAre(kFirst, kSecond)));
+        EXPECT_THAT(DecodeBitmapColors(Bitmap(header_size, 8), 1, 16),
+                    Optional(ElementsAre(kFirst, kSecond)));
     }
 }
 

@@ -13,13 +13,14 @@ namespace telvo {
 namespace {
 
 constexpr std::ptrdiff_t kMostRows = 10;
-constexpr QSize kListSize(72, 108);
+constexpr int kListWidth = 72;
 
 QListWidget* MakeRows(const QString& name, const QString& tool_tip) {
     auto* rows = Named<QListWidget>(name);
     rows->setToolTip(tool_tip);
     rows->setFont(FixedFont());
-    rows->setFixedSize(kListSize);
+    rows->setFixedWidth(kListWidth);
+    rows->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return rows;
 }
 
@@ -35,12 +36,13 @@ AllowedSpeciesPanel::AllowedSpeciesPanel(Prompter& user, const QString& picture_
       user_(user),
       ids_(MakeRows("AllowedSpecies", "DoubleClick to remove from the list.")),
       palettes_(MakeRows("AllowedSpeciesCounter", "DoubleClick to change the list.")),
-      preview_(new PicturePreview("AllowedEnemyPreview", picture_folder, {128, 96})) {
+      preview_(new PicturePreview("AllowedEnemyPreview", picture_folder, {128, 150})) {
     QWidget* id_header = MakeHeader(0, "ID",
                                     "Double click the list to remove an Enemy ID from the list.\n"
                                     "To replace the Enemy ID, double click in the main enemy list or on the "
                                     "Species ID you want to add.");
-    QWidget* palette_header = MakeHeader(1, "Palette", "Double click the list to change an index in the list.");
+    QWidget* palette_header =
+        MakeHeader(1, "Palette", "Double click the list to change an index in the list.");
     setLayout(Row({Grid({{id_header, palette_header}, {ids_, palettes_}}), preview_}));
     layout()->setContentsMargins(6, 6, 6, 6);
 
@@ -77,8 +79,9 @@ AllowedSpeciesList AllowedSpeciesPanel::List() const {
 
 QWidget* AllowedSpeciesPanel::MakeHeader(int column, const QString& caption, const QString& help) {
     QPushButton* header = MakeButton(ElementName("AllowedListCommand1", column), caption);
-    header->setFixedWidth(kListSize.width());
-    connect(header, &QPushButton::clicked, this, [this, help] { user_.Tell(help, "Double Click", Icon::Information); });
+    header->setFixedWidth(kListWidth);
+    connect(header, &QPushButton::clicked, this,
+            [this, help] { user_.Tell(help, "Double Click", Icon::Information); });
     return header;
 }
 

@@ -25,7 +25,8 @@ constexpr DnaField kPointersLeft[] = {
 };
 constexpr DnaField kPointersRight[] = {
     {&EnemyDna::VulnerablePointer, kVulnerabilityBox, "Vulnerable Pointer", "Vulnerabilities"},
-    {&EnemyDna::ItemDropPointer, kItemDropBox, "Item Drop", "What items are dropped after killing this enemy"},
+    {&EnemyDna::ItemDropPointer, kItemDropBox, "Item Drop",
+     "What items are dropped after killing this enemy"},
 };
 constexpr DnaField kAILeft[] = {
     {&EnemyDna::InitiationAI, 0, "Initiation AI", "Initiation AI... Sets up the enemy."},
@@ -85,7 +86,8 @@ const DnaHelp kHelpButtons[] = {
      "ASM ran while an enemy is frozen.\n"
      "8041 is the most common value, simply reducing the frozen timer and doing nothing else."},
     {67, "EnemyHelpAI1_7", nullptr, "Grapple AI", "ASM ran when Samus grapples an enemy"},
-    {129, "EnemyHelpAI1_8", nullptr, "Shot 2 AI?", "2nd ASM for being shot?  Used while Metroid suckles you?"},
+    {129, "EnemyHelpAI1_8", nullptr, "Shot 2 AI?",
+     "2nd ASM for being shot?  Used while Metroid suckles you?"},
     {10, "EnemyTouchHelp1_0", "!", "", "ASM that runs when Samus touches an enemy.\n" + kCommonReactions},
     {9, "EnemyTouchHelp1_1", "!", "", "ASM that runs when Samus shots an enemy.\n" + kCommonReactions},
     {67, "GrappleHelp1", "!", "",

@@ -10,7 +10,8 @@
 namespace telvo {
 namespace {
 
-constexpr const char* kItems[] = {"Energy", "Big Energy", "Missile", "Nothing?", "Super Missile", "Power Bomb"};
+constexpr const char* kItems[] = {"Energy",   "Big Energy",    "Missile",
+                                  "Nothing?", "Super Missile", "Power Bomb"};
 
 }  // namespace
 
@@ -22,7 +23,9 @@ EnemyMiscellaneousEdit1::EnemyMiscellaneousEdit1(Document& document, PcOffset ta
     for (int i = 0; i < std::ssize(table); ++i) {
         QLabel* label = MakeLabel(ElementName("ItemDropLabel1", i));
         label->setFont(FixedFont());
-        const auto show_chance = [label, i](int chance) { label->setText("[" + PadHex(chance, 2) + "]" + kItems[i]); };
+        const auto show_chance = [label, i](int chance) {
+            label->setText("[" + PadHex(chance, 2) + "]" + kItems[i]);
+        };
         show_chance(table[i]);
 
         QScrollBar* chance = MakeScrollBar(ElementName("ItemDropScroll1", i), Qt::Horizontal, 0xFF, 10);
@@ -32,9 +35,10 @@ EnemyMiscellaneousEdit1::EnemyMiscellaneousEdit1(Document& document, PcOffset ta
         chances_.push_back(chance);
         rows.push_back({label, chance});
     }
-    SetContents(Column({Group("Item Drop", Grid(rows)),
-                        Row({Stretch(), CommandButton("ItemDropCommand1_0", "Save Changes", [this] { Save(); }),
-                             CommandButton("ItemDropCommand1_1", "Cancel", [this] { reject(); })})}));
+    SetContents(
+        Column({Group("Item Drop", Grid(rows)),
+                Row({Stretch(), CommandButton("ItemDropCommand1_0", "Save Changes", [this] { Save(); }),
+                     CommandButton("ItemDropCommand1_1", "Cancel", [this] { reject(); })})}));
 }
 
 void EnemyMiscellaneousEdit1::Save() {

@@ -36,9 +36,12 @@ EnemyPanel::EnemyPanel(const EnemyInstance& enemy)
     QLabel* speed_label = MakeLabel("SpeedLabel", "Speed");
     speed_label->installEventFilter(this);
 
-    QGridLayout* values =
-        Grid({{speed_label, speed_}, {"Speed 2", speed2_}, {"Orientation", orientation_}, {gfx_button_, gfx_mode_}});
-    setLayout(Row({Group("Special", Column({special_, properties_})), Group("Enemy", Column({values, Stretch()}))}));
+    QGridLayout* values = Grid({{speed_label, speed_},
+                                {"Speed 2", speed2_},
+                                {"Orientation", orientation_},
+                                {gfx_button_, gfx_mode_}});
+    setLayout(Row(
+        {Group("Special", Column({special_, properties_})), Group("Enemy", Column({values, Stretch()}))}));
     layout()->setContentsMargins(0, 0, 0, 0);
 
     MirrorProperties();

@@ -10,11 +10,28 @@ namespace telvo {
 namespace {
 
 constexpr int kRows = 11;
-constexpr const char* kWeapons[] = {
-    "Normal", "Wave", "Ice", "Wave/Ice", "Spazer", "Wave/Spazer", "Ice/Spazer", "Wave/Ice/Spazer", "Plasma",
-    "Wave/Plasma", "Ice/Plasma", "Wave/Ice/Plasma", "Missiles", "Super Missiles", "Bombs/Space-Time",
-    "Power Bombs", "Speed Running", "Speed Jump", "Screw Attack", "Charge/Hyper/Special",
-    "Pseudo-Screw Attack", "Unused?"};
+constexpr const char* kWeapons[] = {"Normal",
+                                    "Wave",
+                                    "Ice",
+                                    "Wave/Ice",
+                                    "Spazer",
+                                    "Wave/Spazer",
+                                    "Ice/Spazer",
+                                    "Wave/Ice/Spazer",
+                                    "Plasma",
+                                    "Wave/Plasma",
+                                    "Ice/Plasma",
+                                    "Wave/Ice/Plasma",
+                                    "Missiles",
+                                    "Super Missiles",
+                                    "Bombs/Space-Time",
+                                    "Power Bombs",
+                                    "Speed Running",
+                                    "Speed Jump",
+                                    "Screw Attack",
+                                    "Charge/Hyper/Special",
+                                    "Pseudo-Screw Attack",
+                                    "Unused?"};
 constexpr char kLegend[] =
     "0# = damage (02 = normal)\n"
     "8# = damage, but don't freeze\n"

@@ -14,7 +14,8 @@ constexpr int kLargestZoom = 3;
 
 }  // namespace
 
-PicturePreview::PicturePreview(const QString& name, const QString& folder, QSize least_size) : pictures_(folder) {
+PicturePreview::PicturePreview(const QString& name, const QString& folder, QSize least_size)
+    : pictures_(folder) {
     setObjectName(name);
     setMinimumSize(least_size);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -31,7 +32,8 @@ void PicturePreview::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (picture_.isNull()) return;
     const QSize room = contentsRect().size();
-    const int zoom = std::min({room.width() / picture_.width(), room.height() / picture_.height(), kLargestZoom});
+    const int zoom =
+        std::min({room.width() / picture_.width(), room.height() / picture_.height(), kLargestZoom});
     QRect place({}, zoom > 0 ? picture_.size() * zoom : picture_.size().scaled(room, Qt::KeepAspectRatio));
     place.moveCenter(contentsRect().center());
     QPainter(this).drawImage(place, picture_);

@@ -69,28 +69,31 @@ void PLMForm::LayOut() {
     setWindowFlag(Qt::FramelessWindowHint);
     SetBackColor(this, QColor(255, 255, 215));
     type_list_->setMaxVisibleItems(20);
-    type_list_->setStyleSheet("combobox-popup: 0");
+    type_list_->setStyleSheet("combobox-popup: 0");  // Else the list ignores that limit.
     item_music_->setToolTip("Index");
-    notes_->setFixedSize(260, 160);
 
     QPushButton* apply = CommandButton("PLMCommandButton_1", "Apply", [this] { Apply(); });
     QPushButton* cancel = CommandButton("PLMCommandButton_0", "Cancel", [this] { reject(); });
     apply->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    for (QPushButton* button : {apply, cancel}) button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    for (QPushButton* button : {apply, cancel})
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     item_panel_ = Group(
         {},
         Column({Grid({{"Type:", item_type_}, {"Value:", item_value_}, {"Music:", item_music_}}), save_item_}),
         "Frame1_1");
     door_cap_panel_ = Group(
-        {}, Column({Row({"Hits to Open:", hits_}), CommandButton("Command3", "Save", [this] { SaveDoorCap(); })}),
+        {},
+        Column({Row({"Hits to Open:", hits_}), CommandButton("Command3", "Save", [this] { SaveDoorCap(); })}),
         "Frame1_0");
     notes_frame_ = Group({}, Row({notes_}), "Frame2");
+    notes_frame_->setFixedSize(280, 204);
 
     QLayout* entry = Grid({{Stretch(), MakeLabel("Label1_1", "High"), MakeLabel("Label1_0", "Low")},
                            {type_list_, high_, low_}});
-    SetContents(Grid({{entry, Row({apply, cancel})}, {Column({preview_, item_panel_, door_cap_panel_}), notes_frame_}}));
+    SetContents(Grid(
+        {{entry, Row({apply, cancel})}, {Column({preview_, item_panel_, door_cap_panel_}), notes_frame_}}));
 }
 
 void PLMForm::PlaceBeside(QRect block) {

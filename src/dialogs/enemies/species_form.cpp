@@ -32,7 +32,8 @@ SpeciesForm::SpeciesForm(Document& document, int enemy_index, QWidget* parent)
     enemy_ = new EnemyPanel(enemy);
     kill_count_ = new ValueList("EnemyClearList");
     dna_ = new DnaPanel(User());
-    paste_ = CommandButton("CopyPasteEnemy_1", {}, [this] { ShowDna(Rom().Read(), Doc().Kept().DnaClipboard); });
+    paste_ =
+        CommandButton("CopyPasteEnemy_1", {}, [this] { ShowDna(Rom().Read(), Doc().Kept().DnaClipboard); });
     allowed_species_ = new AllowedSpeciesPanel(User(), folder);
     notes_ = new NotesBox(User(), folder, "EnemyQuirks", "Save changes to Species text file");
     LayOut();
@@ -53,7 +54,8 @@ SpeciesForm::SpeciesForm(Document& document, int enemy_index, QWidget* parent)
 }
 
 bool SpeciesForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == species_ && event->type() == QEvent::MouseButtonDblClick) allowed_species_->Add(species_->text());
+    if (watched == species_ && event->type() == QEvent::MouseButtonDblClick)
+        allowed_species_->Add(species_->text());
     return Dialog::eventFilter(watched, event);
 }
 
@@ -95,7 +97,8 @@ void SpeciesForm::Connect() {
         if (IsObjectId(SelectedEntry())) allowed_species_->Add(SelectedEntry());
     });
 
-    On(enemy_, &EnemyPanel::SpeedLabelClicked, [this] { allowed_species_->Add(PadHex(species_->Value(), 4)); });
+    On(enemy_, &EnemyPanel::SpeedLabelClicked,
+       [this] { allowed_species_->Add(PadHex(species_->Value(), 4)); });
     On(enemy_, &EnemyPanel::GfxModeUnrecognized, [this] { setWindowTitle("Unrecognized gfx mode!!!"); });
     connect(dna_, &DnaPanel::EditPressed, this,
             [this](DnaBoxNumber box, std::uint16_t pointer) { Run([&] { EditTable(box, pointer); }); });
@@ -128,7 +131,8 @@ void SpeciesForm::ShowDna(const RomImage& image, const EnemyDna& dna) {
 
 void SpeciesForm::SaveDna() {
     const std::uint16_t species = species_->Value();
-    if (!PointsIntoRom(species)) throw Error("The DNA was not saved: a species ID has four digits, from 8000 up.");
+    if (!PointsIntoRom(species))
+        throw Error("The DNA was not saved: a species ID has four digits, from 8000 up.");
     const EnemyDna dna = dna_->Dna();
     Rom().Edit([&](RomImage& image) { WriteSpecies(image, species, dna, dna_->Name()); });
     current_enemy_dna_ = dna;

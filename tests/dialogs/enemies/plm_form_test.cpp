@@ -112,7 +112,8 @@ TEST_F(PLMFormTest, GreenAndRedDoorCapsCountHits) {
     Patch(0x2489C + 2, "00 F1");
     Patch(0x27114, "05");
     PLMForm& form = Open(0xC86C);
-    for (const auto& [type, counts] : {std::pair{"C872", true}, {"C86C", false}, {"C8A2", false}, {"C89C", true}}) {
+    for (const auto& [type, counts] :
+         {std::pair{"C872", true}, {"C86C", false}, {"C8A2", false}, {"C89C", true}}) {
         Choose(form, "PLMList", type);
         EXPECT_EQ(Shows("Frame1_0"), counts) << type;
     }
@@ -159,7 +160,8 @@ TEST_F(PLMFormTest, ItSurvivesAMessageBoxAndEscapeInTheNotes) {
 
     QMessageBox box(&main_window_);
     box.setObjectName("Box");
-    WithWindow("Box", [&] { box.exec(); }, [](QWidget& shown) { Show(shown); });
+    WithWindow(
+        "Box", [&] { box.exec(); }, [](QWidget& shown) { Show(shown); });
     ASSERT_TRUE(IsOpen());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
 }

@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-
 #include "base/error.h"
 #include "base/files.h"
 #include "base/hex.h"
@@ -42,7 +41,8 @@ protected:
     /// Species CEBF, CEFF, CF3F and so on, with the palettes 1, 2, 3 and so on.
     void AllowSpecies(int count, bool with_end_word = true) {
         std::vector<std::uint16_t> words;
-        for (int i = 0; i < count; ++i) words.insert(words.end(), {std::uint16_t(0xCEBF + 0x40 * i), std::uint16_t(i + 1)});
+        for (int i = 0; i < count; ++i)
+            words.insert(words.end(), {std::uint16_t(0xCEBF + 0x40 * i), std::uint16_t(i + 1)});
         words.push_back(with_end_word ? 0xFFFF : 0x1234);
         Patch(kFree, Encode(words, Bytes(8, 0x55)));
         Doc().EditRoom([](Room& room) { room.CurrentState.EnemySetPointer = 0xF800; });
@@ -80,12 +80,12 @@ TEST_F(SpeciesFormTest, EveryFieldOfTheRecordLiesAtItsOffset) {
     const struct {
         int Page, Box, Offset, Width = 2;
     } fields[] = {
-        {0, 2, 0x04},    {0, 3, 0x06},     {0, 4, 0x08},     {0, 5, 0x0A},   {0, 32, 0x0C, 1}, {0, 68, 0x0D, 1},
-        {0, 7, 0x0E},    {0, 66, 0x22},    {0, 69, 0x39, 1}, {0, 44, 0x3E},  {1, 101, 0x00},   {1, 1, 0x02},
-        {1, 121, 0x14},  {1, 8, 0x36, 3},  {1, 6, 0x3A},     {1, 31, 0x3C},  {2, 0, 0x12},     {2, 125, 0x18},
-        {2, 67, 0x1A},   {2, 129, 0x1C},   {2, 131, 0x1E},   {2, 133, 0x20}, {2, 141, 0x28},   {2, 10, 0x30},
-        {2, 9, 0x32},    {3, 117, 0x10},   {3, 123, 0x16},   {3, 136, 0x24}, {3, 138, 0x26},   {3, 143, 0x2A},
-        {3, 145, 0x2C},  {3, 147, 0x2E},   {3, 153, 0x34},
+        {0, 2, 0x04},   {0, 3, 0x06},    {0, 4, 0x08},     {0, 5, 0x0A},   {0, 32, 0x0C, 1}, {0, 68, 0x0D, 1},
+        {0, 7, 0x0E},   {0, 66, 0x22},   {0, 69, 0x39, 1}, {0, 44, 0x3E},  {1, 101, 0x00},   {1, 1, 0x02},
+        {1, 121, 0x14}, {1, 8, 0x36, 3}, {1, 6, 0x3A},     {1, 31, 0x3C},  {2, 0, 0x12},     {2, 125, 0x18},
+        {2, 67, 0x1A},  {2, 129, 0x1C},  {2, 131, 0x1E},   {2, 133, 0x20}, {2, 141, 0x28},   {2, 10, 0x30},
+        {2, 9, 0x32},   {3, 117, 0x10},  {3, 123, 0x16},   {3, 136, 0x24}, {3, 138, 0x26},   {3, 143, 0x2A},
+        {3, 145, 0x2C}, {3, 147, 0x2E},  {3, 153, 0x34},
     };
     // Byte i holds i before, and C0 + i afterwards.
     Bytes before(64), after(64);
@@ -168,7 +168,8 @@ TEST_F(SpeciesFormTest, EditButtonsFollowTheTypedPointerAndTheStoredBank) {
     for (const auto& edit : cases) {
         const auto press = [&] { Click(form, "EditCommand1_" + edit.Box); };
         Type(form, "EnemyStatsText1_" + edit.Box, "F800");
-        WithWindow(edit.Window, press, [&](QWidget& window) { EXPECT_EQ(TextOf(window, edit.Control), edit.Text); });
+        WithWindow(edit.Window, press,
+                   [&](QWidget& window) { EXPECT_EQ(TextOf(window, edit.Control), edit.Text); });
         Show(form);
         Type(form, "EnemyStatsText1_" + edit.Box, "7800");
         press();
@@ -185,7 +186,8 @@ TEST_F(SpeciesFormTest, AFieldCanHaveHelpOnBothSides) {
     ASSERT_THAT(prompts, SizeIs(2));
     EXPECT_EQ(prompts[0].Title, "Shot AI");
     EXPECT_EQ(prompts[0].Sign, Icon::Information);
-    EXPECT_TRUE(prompts[1].Text.startsWith("ASM that runs when Samus shots an enemy.\nCommon values are:\n8023"));
+    EXPECT_TRUE(
+        prompts[1].Text.startsWith("ASM that runs when Samus shots an enemy.\nCommon values are:\n8023"));
     EXPECT_EQ(prompts[1].Sign, Icon::None);
 }
 
@@ -226,7 +228,8 @@ TEST_F(SpeciesFormTest, ACutOffImageOpensNoWindow) {
 TEST_F(SpeciesFormTest, OnlyOkStoresTheEnemyAndOnlyInTheRoom) {
     const EnemyInstance before = Enemy();
     const EnemyInstance edited = {0xCEBF, before.X, before.Y, 0x1111, 0x6400, 0x0004, 0x2222, 0xFFFF};
-    for (const auto& [button, expected] : {std::pair{"SpeciesCommand1", before}, {"SpeciesCommand2", edited}}) {
+    for (const auto& [button, expected] :
+         {std::pair{"SpeciesCommand1", before}, {"SpeciesCommand2", edited}}) {
         SpeciesForm& form = Open();
         Choose(form, "SpeciesList", "CEBF");
         Type(form, "EnemyOrientation", "1111");
@@ -253,7 +256,8 @@ TEST_F(SpeciesFormTest, ThePropertiesWordIsRebuiltWhenACheckBoxChanges) {
         SetEnemy(&EnemyInstance::Special, stored);
         const SpeciesForm form(Doc(), 0);
         EXPECT_EQ(TextOf(form, "EnemySpecial"), shown);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(IsChecked(form, "Check1_" + QString::number(i)), i == ticked) << shown;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(IsChecked(form, "Check1_" + QString::number(i)), i == ticked) << shown;
     }
     SpeciesForm& form = Open();
     Type(form, "EnemySpecial", "");

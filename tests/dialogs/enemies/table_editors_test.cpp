@@ -23,7 +23,8 @@ protected:
     }
 
     static QString SliderValues(QWidget& window) {
-        return TextOf(window, "Label1_0") + " " + TextOf(window, "Label1_1") + " " + TextOf(window, "Label1_2");
+        return TextOf(window, "Label1_0") + " " + TextOf(window, "Label1_1") + " " +
+               TextOf(window, "Label1_2");
     }
 };
 
@@ -119,7 +120,8 @@ TEST_F(TableEditorsTest, PalettesAreImportedAndExported) {
     Bytes expected = HexBytes("F8 08 80 08 00 00 08 08 08");
     expected.resize(768);
     EXPECT_EQ(ReadFile(Path("D07F.pal")), expected);
-    EXPECT_THAT(User().TakeTexts(), ElementsAre("Palette saved to \"" + QDir::toNativeSeparators(Path("D07F.pal")) + "\""));
+    EXPECT_THAT(User().TakeTexts(),
+                ElementsAre("Palette saved to \"" + QDir::toNativeSeparators(Path("D07F.pal")) + "\""));
     EXPECT_EQ(Changes(), "");
 
     Click(window, "SavePalette1");
