@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "base/hex.h"
 #include "dialogs/enemies/notes_box.h"
@@ -51,7 +52,8 @@ PLMForm::PLMForm(Document& document, int plm_index, QRect first_block, QWidget* 
 bool PLMForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate && isVisible() && !LentFocusToOwnWindow()) reject();
     // A message box hands the focus back to the main window, and then there would be none to lose.
-    if (event->type() == QEvent::WindowUnblocked && isVisible()) activateWindow();
+    // The box is still on the screen at this moment, so the focus is asked for once it has gone.
+    if (event->type() == QEvent::WindowUnblocked) QTimer::singleShot(0, this, &QWidget::activateWindow);
     return Dialog::event(event);
 }
 

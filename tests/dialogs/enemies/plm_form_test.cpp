@@ -17,11 +17,21 @@ namespace {
 
 constexpr PcOffset kEnergyTankHeader = 0x26ED7;  // Type EED7.
 
+/// Qt Test takes a window to be active as soon as its owner is.
+bool GetsFocus(const QWidget& window) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+void Activate(QWidget& window) {
+    Show(window);
+    EXPECT_TRUE(GetsFocus(window));
+}
+
 class PLMFormTest : public EditorTest {
 protected:
     PLMFormTest() {
         Doc().OpenRoom(sample::kSmallRoom);
-        Show(main_window_);
+        Activate(main_window_);
     }
 
     /// On the room's second PLM, which is given this type.
@@ -29,7 +39,7 @@ protected:
         delete form_;
         Doc().EditRoom([type](Room& room) { room.PLMPopulation[1] = {type, 3, 4, 0x12AB}; });
         form_ = new PLMForm(Doc(), 1, block, &main_window_);
-        Show(*form_);
+        Activate(*form_);
         return *form_;
     }
 
@@ -127,7 +137,7 @@ TEST_F(PLMFormTest, ItClosesWithoutApplying) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"cancel", [&] { Click(*form_, "PLMCommandButton_0"); }},
         {"escape", [&] { PressKey(*form_, Qt::Key_Escape); }},
-        {"focus", [&] { main_window_.activateWindow(); }},
+        {"focus", [&] { Activate(main_window_); }},
     };
     for (const auto& [name, close] : ways) {
         Type(Open(0xEED7), "LowText1", "77");
@@ -161,9 +171,9 @@ TEST_F(PLMFormTest, ItSurvivesAMessageBoxAndEscapeInTheNotes) {
     QMessageBox box(&main_window_);
     box.setObjectName("Box");
     WithWindow(
-        "Box", [&] { box.exec(); }, [](QWidget& shown) { Show(shown); });
+        "Box", [&] { box.exec(); }, [](QWidget& shown) { Activate(shown); });
     ASSERT_TRUE(IsOpen());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(GetsFocus(form));
 }
 
 TEST_F(PLMFormTest, ItOpensOnTheSideOfThePictureThatHasRoom) {
