@@ -81,7 +81,7 @@ void GraphicEditor::AddGraphicsMenu(QMenu* menu, SetPart part) {
 void GraphicEditor::ShowPalette() {
     setWindowTitle(QString::number(palette_->Selection()));
     tile_tables_->SetPalette(palette_->Colors());
-    update();
+    update(QRegion(rect()) - childrenRegion());
 }
 
 }  // namespace telvo
