@@ -38,7 +38,8 @@ bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> 
     const Bytes stream = RecompressBytes(Encode(palette));
     const int size = int(stream.size());
 
-    const std::vector<PcOffset> offsets = PaletteOffsets(rom.Read());
+    RomImage image = rom.Read();
+    const std::vector<PcOffset> offsets = PaletteOffsets(image);
     const PcOffset offset = offsets[set_number - 1];
     const std::optional<int> space = SpaceAt(offset, offsets);
     const int room = space ? *space : AskRoomOfLastPalette(user);
@@ -49,7 +50,11 @@ bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> 
             QString("Allowed=%1 | Used=%2").arg(room - 1).arg(size - 1), Icon::Critical);
         if (!AskToOverwrite(user)) return false;
     }
-    rom.Edit([&](RomImage& image) { image.WriteBytes(offset, stream); });
+    // The file may have changed while a question was open. Otherwise one reading does, which counts when
+    // every step of a slider is saved.
+    if (!space || size > room) image = rom.Read();
+    image.WriteBytes(offset, stream);
+    rom.Replace(image);
     return true;
 }
 
