@@ -17,6 +17,7 @@ RomImage MakeSampleImage() {
     AddBackgrounds(image);
     AddPlmTables(image);
     AddSpeciesTables(image);
+    AddRoomTables(image);
 
     return image;
 }

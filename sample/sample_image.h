@@ -19,5 +19,6 @@ void AddTexts(RomImage& image);
 void AddSpecialGraphics(RomImage& image);
 void AddPlmTables(RomImage& image);
 void AddSpeciesTables(RomImage& image);
+void AddRoomTables(RomImage& image);
 
 }  // namespace telvo::sample

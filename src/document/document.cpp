@@ -148,6 +148,11 @@ void Document::ConfirmHeaderChange() {
     }
     Room resized = room_;
     resized.ApplyHeaderSize();
+    // Should the save not go through, the header must not go on showing a size that the room lacks.
+    EditRoom([](Room& room) {
+        room.Header.Width = room.ScreensWide;
+        room.Header.Height = room.ScreensHigh;
+    });
     SaveAndReopen(std::move(resized), SaveScope::Everything, QPoint());
 }
 

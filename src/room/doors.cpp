@@ -1,5 +1,7 @@
 #include "room/doors.h"
 
+#include "rom/bank_check.h"
+
 namespace telvo {
 namespace {
 
@@ -54,6 +56,7 @@ void OfferToMoveDoorTable(RomImage& image, const std::vector<RoomDoor>& doors, P
                            "Also move the pointer table?")) {
         return;
     }
+    CheckFitsBank(image, new_table, 2 * int(doors.size() + 1), "door table");
     PcOffset end = new_table;
     for (const RoomDoor& door : doors) {
         image.WriteWord(end, PcToSnes(door.Offset).Address);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "base/hex.h"
 #include "base/rounding.h"
+#include "rom/bank_check.h"
 #include "room/room.h"
 
 namespace telvo {
@@ -30,12 +30,9 @@ std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::ve
 template <typename Entry>
 PcOffset WriteList(RomImage& image, PcOffset offset, const std::vector<Entry>& entries, const char* name) {
     const Bytes bytes = Encode(entries, Entry::kEndWord);
-    const PcOffset end = offset + int(bytes.size());
-    if (end > BankEnd(offset)) {
-        image.Fail(QString("The %1 list at $%2 would run past the end of its bank.").arg(name, Hex(offset)));
-    }
+    CheckFitsBank(image, offset, int(bytes.size()), name + QString(" list"));
     image.WriteBytes(offset, bytes);
-    return end;
+    return offset + int(bytes.size());
 }
 
 void SaveGunshipHeight(RomImage& image, const EnemyInstance& ship) {

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/hex.h"
+#include "room/room_var.h"
 
 namespace telvo {
 namespace {
@@ -57,7 +58,7 @@ std::uint8_t FindEnemyBank(const RomImage& image, const Room& room, NameSwitch n
 }
 
 void LoadContents(const RomImage& image, const LoadOptions& options, Room& room, Decompressed& level) {
-    room.CurrentRoomVar = image.Read<RoomVarRecord>(SnesToPc(kRoomVarBank, room.CurrentState.RoomVarPointer));
+    room.CurrentRoomVar = ReadRoomVar(image, room.CurrentState.RoomVarPointer);
     room.EnemyBank = FindEnemyBank(image, room, options.Switch);
     room.DoorTableOffset = SnesToPc(kRoomBank, room.Header.DoorOut);
     LoadScrollData(image, room);

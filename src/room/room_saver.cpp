@@ -1,6 +1,9 @@
 #include "room/room_saver.h"
 
+#include <algorithm>
+
 #include "base/error.h"
+#include "rom/bank_check.h"
 #include "room/offset_list.h"
 
 namespace telvo {
@@ -56,6 +59,38 @@ std::optional<PcOffset> FX1EntryOffset(const Room& room) {
     return SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer) + room.FX1DoorOffset;
 }
 
+/// The room holds only one entry of its FX1 list, so those for the other doors are copied as stored.
+void MoveFX1List(RomImage& image, const Room& room, std::uint16_t old_pointer) {
+    constexpr int kSize = kStoredSize<FX1Entry>;
+    const PcOffset from = SnesToPc(kFX1Bank, old_pointer);
+    const PcOffset to = SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer);
+
+    int length = 0;
+    std::uint16_t door = image.Word(from);
+    for (; door != FX1Entry::kNoEffects && PointsIntoRom(door); door = image.Word(from + length)) {
+        length += kSize;
+    }
+    if (door == FX1Entry::kAnyDoor) {
+        length += kSize;
+    } else {
+        // What ends in any other way is no list, but other data.
+        length = door == FX1Entry::kNoEffects ? length + int(sizeof(door)) : 0;
+    }
+    CheckFitsBank(image, to, std::max(length, room.FX1DoorOffset + kSize), "FX1 data");
+    image.Write(to, image.ReadArray<std::uint8_t>(from, length));
+}
+
+void PrepareMoves(RomImage& image, const Room& room, const StateRecord& stored) {
+    const StateRecord& state = room.CurrentState;
+    if (state.FX1Pointer != stored.FX1Pointer && PointsIntoRom(stored.FX1Pointer) && FX1EntryOffset(room)) {
+        MoveFX1List(image, room, stored.FX1Pointer);
+    }
+    if (state.ScrollPointer != stored.ScrollPointer && PointsIntoRom(state.ScrollPointer)) {
+        CheckFitsBank(image, SnesToPc(kRoomBank, state.ScrollPointer), int(room.ScrollValues.size()),
+                      "scroll data");
+    }
+}
+
 void SaveContents(RomImage& image, Room& room, Prompter& prompter) {
     FollowDoorTable(image, room.DoorTableOffset, room.RoomDoors);
     SaveStoredDoors(image, room.RoomDoors);
@@ -93,6 +128,7 @@ SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options
     const int state = FindState(states, room.Choice);
     const bool everything = options.Scope == SaveScope::Everything;
 
+    if (everything) PrepareMoves(image, room, image.Read<StateRecord>(states[state].RecordOffset));
     const SaveResult result = everything ? RecompressLevelData(image, room, options, prompter) : SaveResult();
     if (options.WriteHeader) SaveHeader(image, room, result.LevelDataDeclined);
     SaveState(image, room, states[state], result.LevelDataDeclined);

@@ -12,6 +12,8 @@ BitBoxes::BitBoxes(const QString& name, const std::vector<Bit>& bits, Qt::ArrowT
     const bool backwards = direction == Qt::LeftArrow || direction == Qt::UpArrow;
     for (const Bit& bit : bits) {
         auto* box = Named<QCheckBox>(ElementName(name, int(boxes_.size())), bit.Caption);
+        // Without a caption it would be lower than the others.
+        if (!across) box->setMinimumHeight(QCheckBox("?").sizeHint().height());
         connect(box, &QCheckBox::clicked, this, [this] { emit Edited(Value()); });
         masks_.push_back(bit.Mask);
         boxes_.push_back(box);

@@ -71,6 +71,7 @@ void SetBackColor(QWidget* widget, QColor color) {
         SetColor(widget, {QPalette::Base}, color);
     } else {
         SetColor(widget, {QPalette::Window}, color);
+        widget->setBackgroundRole(QPalette::Window);
         widget->setAutoFillBackground(true);
     }
 }

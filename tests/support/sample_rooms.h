@@ -66,6 +66,9 @@ inline constexpr PcOffset kBackgroundMap = 0x1CA634;
 inline constexpr RoomId kRoomWithLongBackground = 0x7DAAE;
 inline constexpr PcOffset kLongBackgroundMap = 0x1CA9AB;
 
+/// Its RoomVar pointer is F000, and the record there is 0A10 0000 0000 0000 0580 F100.
+inline constexpr RoomId kRoomWithRoomVar = 0x7957D;
+
 // Free space, up to the end of each bank.
 inline constexpr PcOffset kFreeSpaceInBank83 = 0x1F000;
 inline constexpr PcOffset kFreeSpaceInBank8F = 0x7F000;

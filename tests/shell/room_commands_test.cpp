@@ -1,0 +1,74 @@
+#include <tuple>
+
+#include "shell/shell_test.h"
+#include "support/sample_rooms.h"
+
+namespace telvo {
+namespace {
+
+using RoomCommandsTest = ShellTest;
+
+TEST_F(RoomCommandsTest, MenuItemsOpenTheirWindows) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"mnuRoomProperties", "RoomHeader1", "Room Header"},
+        {"mnuStateProperties", "States1", "State Header"},
+        {"mnuRoomVarData", "RoomVar1", "RoomVar - WembryCode"},
+        {"mnuFX1", "FX1_1", "FX1"},
+        {"mnuLoadPoints", "LoadPoints1", " Load Stations"},
+        {"mnuAddSubtractEP", "AddSubtractEP", "Enemy/PLM (+/-)"},
+        {"mnuLayer2Scroll", "MiscForm1", "Layer 2 Scrolling"},
+        {"mnuTestRoomProperties", "MiscForm1", "Test Room Options"},
+        {"mnuSRMFolder", "MiscForm1", "SRM Directory"},
+    };
+    for (const auto& [item, name, title] : cases) {
+        WithMenuWindow(item, name, [&](QWidget& window) { EXPECT_EQ(window.windowTitle(), title); });
+    }
+    ChooseRoom(sample::kRoomWithoutFX1);
+    ClickMenu("mnuFX1");
+    EXPECT_EQ(User().TakeTexts(), QStringList("This room has no FX1, because the pointer is $0000."));
+    EXPECT_EQ(Changes(), "");
+}
+
+TEST_F(RoomCommandsTest, FX1OpensTheLayer3Editor) {
+    WithMenuWindow("mnuFX1", "FX1_1", [](QWidget& fx1) {
+        WithWindow(
+            "Layer3Editor", [&] { Click(fx1, "Command2"); }, [](QWidget&) {});
+        EXPECT_TRUE(fx1.isVisible());
+    });
+}
+
+TEST_F(RoomCommandsTest, OnePointerWindowStaysOpenWhileRoomsAreBrowsed) {
+    ClickMenu("mnuPointerMenu");
+    ClickMenu("mnuPointerMenu");
+    EXPECT_EQ(Window().findChildren<QWidget*>("PointerForm1").size(), 1);
+    ChooseRoom(sample::kSmallRoom);
+    EXPECT_TRUE(Find(Window(), "PointerForm1").isVisible());
+    EXPECT_EQ(TextOf(Window(), "PointerText1_11"), "95CF");
+}
+
+TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
+    LevelEditor& editor = Window().Editor();
+    const auto leave = [](QWidget&) {};
+    WithWindow(
+        "DoorForm1", [&] { emit editor.DoorEditorRequested(0); }, leave);
+    WithWindow(
+        "SaveScrollPLM1", [&] { emit editor.ScrollPLMRequested(); }, leave);
+    User().WillType("West");
+    emit editor.CloneDoorRequested({0, 6});
+    EXPECT_EQ(Doc().Kept().CloneDoorList.size(), 1);
+
+    WithWindow(
+        "MiscForm1",
+        [&] {
+            emit editor.QuickBTSRequested(5, 7, {100, 100});
+        },
+        [](QWidget& box) {
+            Show(box);
+            EXPECT_EQ(box.pos(), QPoint(116, 100));
+            PressKey(box, Qt::Key_A);
+            EXPECT_FALSE(box.isVisible());
+        });
+}
+
+}  // namespace
+}  // namespace telvo
