@@ -52,6 +52,7 @@ private:
 
     Document& document_;
     std::unique_ptr<Parts> parts_;
+    int size_before_scroll_editor_;
 };
 
 }  // namespace telvo

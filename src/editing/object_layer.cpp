@@ -103,6 +103,12 @@ void ObjectLayer::Displace(RoomObject object, QPoint corner) {
     view_.update(Rect(object));
 }
 
+void ObjectLayer::PutBack(RoomObject object) {
+    view_.update(Rect(object));
+    displaced_.erase(object);
+    view_.update(Rect(object));
+}
+
 void ObjectLayer::GatherOffscreen(ObjectKind kind, QPoint corner) {
     const QRect on_screen = view_.rect().adjusted(0, 0, -kOffscreenMargin, -kOffscreenMargin);
     for (RoomObject object{kind, 0}; object.Index < ShownCount(kind); ++object.Index) {

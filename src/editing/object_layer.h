@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -39,6 +38,7 @@ public:
 
     /// Moves only the picture. It returns with the next load or zoom, or when its entry changes.
     void Displace(RoomObject object, QPoint corner);
+    void PutBack(RoomObject object);
     /// Displaces the pictures that are shown but lie outside the room.
     void GatherOffscreen(ObjectKind kind, QPoint corner);
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include <QWheelEvent>
 
 #include "base/rounding.h"
+#include "editing/first_room.h"
 #include "widgets/controls.h"
 
 namespace telvo {
@@ -26,25 +28,21 @@ RoomPanel::RoomPanel(Document& document, EditorRequests& requests, QWidget* pare
       viewport_(new QWidget(this)),
       view_(new RoomView(document, viewport_)),
       across_(MakeScrollBar("MapHScroll1", Qt::Horizontal, 0, kScreenBlocks)),
-      down_(MakeScrollBar("MapVScroll1", Qt::Vertical, 0, kScreenBlocks)) {
+      down_(MakeScrollBar("MapVScroll1", Qt::Vertical, 0, kScreenBlocks)),
+      corner_button_(MakeButton("MapClicker", "%", "Open Most Recent Room")) {
     setObjectName("FakeFrame1");
     SetBackColor(viewport_, kBeyondRoomColor);
 
-    auto* corner_button = MakeButton("MapClicker", "%", "Open Most Recent Room");
-    corner_button->setParent(this);
-    corner_button->setFocusPolicy(Qt::NoFocus);
-    connect(corner_button, &QPushButton::clicked, &requests, &EditorRequests::MostRecentRoomRequested);
-    corner_button_ = corner_button;
-
-    for (QScrollBar* bar : {across_, down_}) {
-        bar->setParent(this);
-        bar->setFocusPolicy(Qt::NoFocus);
-        bar->setEnabled(document.CurrentRoom().Id != 0);
-        connect(bar, &QScrollBar::valueChanged, this, &RoomPanel::MoveView);
+    for (QWidget* control : std::initializer_list<QWidget*>{across_, down_, corner_button_}) {
+        control->setParent(this);
+        control->setFocusPolicy(Qt::NoFocus);
     }
+    EnableWithFirstRoom(document, this);
+
+    connect(corner_button_, &QPushButton::clicked, &requests, &EditorRequests::MostRecentRoomRequested);
+    connect(across_, &QScrollBar::valueChanged, this, &RoomPanel::MoveView);
+    connect(down_, &QScrollBar::valueChanged, this, &RoomPanel::MoveView);
     connect(&document, &Document::RoomLoaded, this, [this](FirstScreen first_screen) {
-        across_->setEnabled(true);
-        down_->setEnabled(true);
         SetRoomViewSize();
         if (first_screen) ScrollTo(*first_screen * kScreenBlocks);
     });

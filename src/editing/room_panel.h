@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -20,8 +21,6 @@ public:
 
     QSize VisibleSize() const { return viewport_->size(); }
     void SetVisibleSize(QSize pixels);
-    /// The pixels of the room view that are seen.
-    QRect VisibleRect() const { return QRect(-view_->pos(), VisibleSize()) & view_->rect(); }
 
     /// The block in the top left corner, kept within the bars' ranges.
     QPoint FirstCell() const { return {across_->value(), down_->value()}; }
@@ -44,7 +43,7 @@ private:
     RoomView* view_;
     QScrollBar* across_;
     QScrollBar* down_;
-    QWidget* corner_button_;
+    QPushButton* corner_button_;
 };
 
 }  // namespace telvo

@@ -45,6 +45,20 @@ QPoint RoomView::CellAt(QPoint position) const {
     return {nearest(position.x(), width()), nearest(position.y(), height())};
 }
 
+void RoomView::PointAt(QPoint position) {
+    pointer_ = mapToParent(position);
+    setFocus();
+}
+
+int RoomView::CursorBlock() const {
+    return document_.CurrentRoom().BlockAt(CursorCell().x(), CursorCell().y());
+}
+
+void RoomView::EditCursorBlock(const std::function<void(LevelData&, int)>& change) {
+    document_.EditBlocks({CursorCell(), CursorCell()},
+                         [&](LevelData& level) { change(level, CursorBlock()); });
+}
+
 void RoomView::SetCursorFrame(QRect frame) {
     if (frame == cursor_frame_) return;
     UpdateFrame();

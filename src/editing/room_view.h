@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QWidget>
 
@@ -22,6 +24,13 @@ public:
     QPoint CellAt(QPoint position) const;
     QRect PixelsOf(QRect cells) const { return {cells.topLeft() * TileSize(), cells.size() * TileSize()}; }
 
+    /// Tells the view where the mouse is, and gives it the keys.
+    void PointAt(QPoint position);
+    /// What lies under that spot now, whatever has been scrolled, zoomed or loaded since.
+    QPoint CursorCell() const { return CellAt(mapFromParent(pointer_)); }
+    int CursorBlock() const;
+    void EditCursorBlock(const std::function<void(LevelData& level, int block)>& change);
+
     /// In pixels.
     QRect CursorFrame() const { return cursor_frame_; }
     void SetCursorFrame(QRect frame);
@@ -42,6 +51,7 @@ private:
     RoomRenderer renderer_;
     QImage buffer_;
     ObjectLayer objects_;
+    QPoint pointer_;  ///< In the parent, which does not scroll.
     QRect cursor_frame_;
     bool shows_liquid_ = false;
 };

@@ -1,0 +1,138 @@
+#include "editing/hot_keys.h"
+
+#include <algorithm>
+
+#include "base/hex.h"
+#include "editing/block_rules.h"
+
+namespace telvo {
+namespace {
+
+bool IsScreenEdge(int cell) {
+    return cell % kScreenBlocks == 0 || cell % kScreenBlocks == kScreenBlocks - 1;
+}
+
+}  // namespace
+
+RoomHotKeys::RoomHotKeys(Document& document, EditorRequests& requests, RoomPanel& panel,
+                         const TypePanel& types, BuddySprite& buddy)
+    : document_(document),
+      requests_(requests),
+      panel_(panel),
+      view_(panel.View()),
+      types_(types),
+      buddy_(buddy) {}
+
+bool RoomHotKeys::HandleHotKey(const QKeyEvent& event) {
+    if (!HasEditedLayer(document_.CurrentRoom(), document_.View())) return false;
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        AskForBTS(key - Qt::Key_0);
+        return true;
+    }
+    switch (key) {
+        case Qt::Key_NumberSign:
+            AskForBTS(std::nullopt);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_E:
+            EnterDoorOrTestRoom();
+            return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            ChangeBrightness(key == Qt::Key_PageUp ? 1 : -1);
+            return true;
+        case Qt::Key_A:
+            ShowTileInformation();
+            return true;
+        case Qt::Key_C:
+            CloneDoor();
+            return true;
+        case Qt::Key_D:
+            if (document_.CurrentRoom().IsDoorBlock(view_.CursorBlock())) {
+                emit requests_.DoorEditorRequested(view_.CursorBlock());
+            }
+            return true;
+        case Qt::Key_M:
+            document_.ShowStatus("<<<" + buddy_.NextMode() + ">>>");
+            return true;
+        case Qt::Key_Z:
+            panel_.Zoom(event.modifiers() == Qt::NoModifier ? 1 : -1);
+            return true;
+        default:
+            return !document_.View().ScrollEditor && HandleLevelEditorKey(key);
+    }
+}
+
+bool RoomHotKeys::HandleLevelEditorKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            Flip(Qt::Horizontal);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            Flip(Qt::Vertical);
+            return true;
+        case Qt::Key_Equal:
+            CopyType();
+            return true;
+        case Qt::Key_L:
+            TakeLoadStationDoor();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RoomHotKeys::EnterDoorOrTestRoom() {
+    const int block = view_.CursorBlock();
+    if (document_.CurrentRoom().IsDoorBlock(block)) return document_.EnterDoor(block);
+    emit requests_.TestRunRequested(block);
+}
+
+void RoomHotKeys::ChangeBrightness(int steps) {
+    document_.EditView([&](ViewOptions& options) {
+        options.Light = Brightness(std::clamp(int(options.Light) + steps, 0, int(Brightness::Blazing)));
+    });
+}
+
+void RoomHotKeys::ShowTileInformation() {
+    const LevelData& level = document_.CurrentRoom().Level;
+    const int block = view_.CursorBlock();
+    if (!level.Contains(block)) return;
+    document_.User().Tell(QString("Tile Number = $%1\nTile Data = $%2\nBTS Value = $%3")
+                              .arg(PadHex(block, 4), PadHex(level.Layer1Tiles[block].bits, 4),
+                                   PadHex(level.BTSBytes[block], 2)),
+                          "Tile Information", Icon::Information);
+}
+
+void RoomHotKeys::CloneDoor() {
+    const QPoint cell = view_.CursorCell();
+    if (IsScreenEdge(cell.x()) || IsScreenEdge(cell.y())) emit requests_.CloneDoorRequested(cell);
+}
+
+void RoomHotKeys::Flip(Qt::Orientation orientation) {
+    view_.EditCursorBlock([&](LevelData& level, int block) {
+        FlipBlock(level, EditedLayer(document_.View()), block, orientation);
+    });
+}
+
+void RoomHotKeys::CopyType() {
+    if (document_.View().Layer2Mode()) return;
+    view_.EditCursorBlock([&](LevelData& level, int block) { SetBlockType(level, block, types_.Type()); });
+}
+
+void RoomHotKeys::TakeLoadStationDoor() {
+    const RoomDoor* door = document_.CurrentRoom().DoorAt(view_.CursorBlock());
+    if (door) document_.Kept().StationDoorOffset = document_.Kept().EntryDoorOffset = door->Offset;
+}
+
+void RoomHotKeys::AskForBTS(std::optional<int> digit) {
+    if (!document_.CurrentRoom().Level.Contains(view_.CursorBlock())) return;
+    emit requests_.QuickBTSRequested(view_.CursorBlock(), digit,
+                                     view_.mapToGlobal(view_.CursorCell() * view_.TileSize()));
+}
+
+}  // namespace telvo
