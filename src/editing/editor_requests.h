@@ -31,8 +31,6 @@ signals:
     void SaveRoomRequested();
     void TestRunRequested(int block);
     void MostRecentRoomRequested();
-    /// The mouse moved over the room view or the tile selector.
-    void MouseMoved();
 };
 
 }  // namespace telvo

@@ -26,7 +26,7 @@ void OffscreenToScreen(RoomView& view, ObjectKind kind) {
 struct LevelEditor::Parts {
     Parts(Document& document, EditorRequests& requests, QWidget* window)
         : Panel(new RoomPanel(document, requests, window)),
-          Tiles(new TilePanel(document, requests, kLowerPanelSize, window)),
+          Tiles(new TilePanel(document, kLowerPanelSize, window)),
           Scrolls(new ScrollEditorPanel(document, requests, kLowerPanelSize, window)),
           Clipboard(new ClipboardPanel(document, window)),
           BTS(new BTSPanel(document, Panel->View(), window)),

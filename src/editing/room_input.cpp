@@ -15,7 +15,6 @@ bool LeavesCtrlAloneHeld(const QKeyEvent& event) {
 RoomInput::RoomInput(Document& document, EditorRequests& requests, RoomPanel& panel, TypePanel& types,
                      QWidget* window)
     : document_(document),
-      requests_(requests),
       view_(panel.View()),
       buddy_(new BuddySprite(view_)),
       scroller_(panel),
@@ -79,7 +78,6 @@ void RoomInput::Press(const QMouseEvent& event) {
 }
 
 void RoomInput::Move(const QMouseEvent& event) {
-    emit requests_.MouseMoved();
     Notice(event);
     if (!event.buttons()) LetGo();
     if (holder_ == Holder::Scroller) return scroller_.Steer(event.pos());

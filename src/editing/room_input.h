@@ -37,7 +37,6 @@ private:
     void FollowView();
 
     Document& document_;
-    EditorRequests& requests_;
     RoomView& view_;
     BuddySprite* buddy_;
     ViewScroller scroller_;

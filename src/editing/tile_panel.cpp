@@ -12,7 +12,7 @@
 
 namespace telvo {
 
-TilePanel::TilePanel(Document& document, EditorRequests& requests, QSize size, QWidget* parent)
+TilePanel::TilePanel(Document& document, QSize size, QWidget* parent)
     : QWidget(parent),
       document_(document),
       tiles_(new TileGrid("MenuPicture1", {kSheetColumns, kSheetBlocks / kSheetColumns}, kBlockPixels)),
@@ -28,7 +28,6 @@ TilePanel::TilePanel(Document& document, EditorRequests& requests, QSize size, Q
     connect(bar_, &QScrollBar::valueChanged, this, [this](int row) { tiles_->move(0, -row * kBlockPixels); });
     connect(tiles_, &TileGrid::Pressed, this, &TilePanel::BeginSelection);
     connect(tiles_, &TileGrid::Released, this, &TilePanel::EndSelection);
-    connect(tiles_, &TileGrid::Moved, &requests, &EditorRequests::MouseMoved);
     connect(tiles_, &TileGrid::Moved, this, [this](QPoint tile, Qt::MouseButtons buttons) {
         if (buttons && anchor_) tiles_->SetFrame(Span(*anchor_, tile));
     });

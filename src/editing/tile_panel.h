@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "document/document.h"
-#include "editing/editor_requests.h"
 #include "editing/tile_defaults.h"
 #include "widgets/tile_grid.h"
 
@@ -16,7 +15,7 @@ namespace telvo {
 /// double click edits a tile's defaults.
 class TilePanel : public QWidget {
 public:
-    TilePanel(Document& document, EditorRequests& requests, QSize size, QWidget* parent);
+    TilePanel(Document& document, QSize size, QWidget* parent);
 
     void ResetTileCursor() { tiles_->SetFrame({0, 0, 1, 1}); }
 

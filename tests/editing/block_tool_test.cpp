@@ -115,7 +115,8 @@ TEST_F(BlockToolTest, ShortLevelDataIsReportedAndNothingReachesPastIt) {
     Put({3, 0}, 0x8001);
     Put({4, 0}, 0x8002);
     room_.Drag({3, 0}, {4, 1}, kRight);
-    EXPECT_THAT(User().TakePrompts(), ElementsAre(testing::Field(&Prompt::Title, "This should never happen.")));
+    EXPECT_THAT(User().TakePrompts(),
+                ElementsAre(testing::Field(&Prompt::Title, "This should never happen.")));
 
     room_.Drag({4, 0}, {3, 1}, kRight);
     EXPECT_FALSE(Doc().Clipboard().At(1, 1).Enabled);
@@ -203,7 +204,8 @@ TEST_F(BlockToolTest, RoomsWithoutALiquidKeepTheirBytes) {
         room_.Click({1, 1}, kCtrlLeft);
         EXPECT_EQ(TheRoom(), before);
     }
-    EXPECT_EQ(User().TakeTexts(), QStringList{"DisplayFX1 = False, yet we're still able to edit its values?"});
+    EXPECT_EQ(User().TakeTexts(),
+              QStringList{"DisplayFX1 = False, yet we're still able to edit its values?"});
 }
 
 TEST_F(BlockToolTest, ScrollEditorCyclesScreensAndSavesThem) {

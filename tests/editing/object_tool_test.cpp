@@ -48,9 +48,13 @@ protected:
         DragMouse(room_.View(), start, room_.View(), start + distance, mouse);
     }
 
-    QPoint Enemy(int index) { return {TheRoom().EnemyPopulation[index].X, TheRoom().EnemyPopulation[index].Y}; }
+    QPoint Enemy(int index) {
+        return {TheRoom().EnemyPopulation[index].X, TheRoom().EnemyPopulation[index].Y};
+    }
     QPoint PLM(int index) { return {TheRoom().PLMPopulation[index].X, TheRoom().PLMPopulation[index].Y}; }
-    bool ShowsPictureAt(QPoint pixel) { return room_.View().grab().toImage().pixelColor(pixel) == Qt::magenta; }
+    bool ShowsPictureAt(QPoint pixel) {
+        return room_.View().grab().toImage().pixelColor(pixel) == Qt::magenta;
+    }
 };
 
 TEST_F(ObjectToolTest, EnemiesAndPLMsFollowTheDragAtEveryTileSize) {
@@ -114,8 +118,10 @@ TEST_F(ObjectToolTest, PLMStaysWithShiftOrAfterItsPopUpAndStopsAtTheRoomsEdge) {
                      [&](int plm, QRect block) { pop_ups.emplace_back(plm, block); });
     room_.Drag({3, 4}, {6, 6}, kRight);
     DoubleClick(room_.View(), room_.Block({3, 4}));
-    EXPECT_THAT(pop_ups, testing::AllOf(testing::SizeIs(2), testing::Each(std::pair(
-                             1, QRect(room_.View().mapToGlobal(QPoint(48, 64)), QSize(16, 16))))));
+    EXPECT_THAT(pop_ups,
+                testing::AllOf(testing::SizeIs(2),
+                               testing::Each(std::pair(
+                                   1, QRect(room_.View().mapToGlobal(QPoint(48, 64)), QSize(16, 16))))));
 
     room_.Drag({3, 4}, {5, 4}, {Qt::LeftButton, Qt::ShiftModifier});
     EXPECT_EQ(PLM(1), QPoint(3, 4));

@@ -22,7 +22,8 @@ protected:
     static QPoint Tile(int number) { return {number % 32 * 16 + 8, number / 32 * 16 + 8}; }
 
     void EditDefaults(int tile, const std::function<void(QWidget&)>& use) {
-        WithWindow("MakeDefaults", [&] { DoubleClick(Tiles(), Tile(tile)); }, use);
+        WithWindow(
+            "MakeDefaults", [&] { DoubleClick(Tiles(), Tile(tile)); }, use);
     }
 
     Bytes defaults_ = Bytes(2048);

@@ -1,3 +1,4 @@
+#include "editing/hot_keys_form1.h"
 #include "shell/commands/commands.h"
 #include "shell/navigation.h"
 #include "shell/telvo.h"
@@ -19,6 +20,7 @@ void ConnectEditingCommands(Telvo& window) {
     window.Menu().BindChecked(
         "mnuScrollEditor", [&] { return document.View().ScrollEditor; },
         [&] { editor.ToggleScrollEditor(); });
+    window.BindWindow<HotKeysForm1>("mnuHotkeys");
     window.Bind("mnuFillArea", [&] { editor.FillArea(); });
     window.Bind("mnuAddLayer2_0", [&] { document.EditRoom([](Room& room) { room.Level.AddLayer2(); }); });
     window.Bind("mnuAddLayer2_1", [&] { RemoveLayer2(document); });
