@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTabHeight = 17;
+constexpr int kPageHeight = 300;
+constexpr int kSpacing = 2;
 
 /// What F1 to F6 do.
 constexpr const char* kFunctionKeyItems[] = {"mnuLayer1",  "mnuLayer2",  "mnuGrid",
@@ -73,11 +75,11 @@ QWidget* Telvo::MakeSidePanel() {
     add_page("ClipBoard", editor_.ClipboardPage());
     add_page("BTS", editor_.BTSPage());
     add_page("Other", new StatePage(document_));
-    pages->layout()->setSpacing(2);
-    pages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    pages->layout()->setSpacing(kSpacing);
+    pages->setFixedHeight(kTabHeight + kSpacing + kPageHeight);
 
     QWidget* panel = Panel(Column({pages, editor_.TypeSelector(), Stretch()}), "FakeFrame2");
-    panel->layout()->setSpacing(2);
+    panel->layout()->setSpacing(kSpacing);
     panel->setParent(this);
     return panel;
 }
