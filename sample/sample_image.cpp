@@ -18,6 +18,9 @@ RomImage MakeSampleImage() {
     AddPlmTables(image);
     AddSpeciesTables(image);
     AddRoomTables(image);
+    AddFixedPalettes(image);
+    AddBehaviorValues(image);
+    AddPoses(image);
 
     return image;
 }

@@ -11,14 +11,17 @@ RomImage MakeSampleImage();
 // The kinds of content. Each is in the file of its name.
 
 void AddBackgrounds(RomImage& image);  ///< After the rooms.
+void AddBehaviorValues(RomImage& image);
+void AddFixedPalettes(RomImage& image);
 void AddGameCode(RomImage& image);
 void AddGraphicSets(RomImage& image);
 void AddLayer3(RomImage& image);
-void AddRooms(RomImage& image);
-void AddTexts(RomImage& image);
-void AddSpecialGraphics(RomImage& image);
 void AddPlmTables(RomImage& image);
-void AddSpeciesTables(RomImage& image);
+void AddPoses(RomImage& image);
 void AddRoomTables(RomImage& image);
+void AddRooms(RomImage& image);
+void AddSpecialGraphics(RomImage& image);
+void AddSpeciesTables(RomImage& image);
+void AddTexts(RomImage& image);
 
 }  // namespace telvo::sample

@@ -13,17 +13,21 @@ constexpr QRgb kLabelColors[] = {qRgb(200, 40, 40), qRgb(24, 140, 48), qRgb(40, 
 
 }  // namespace
 
+QLabel* MakeColorPartLabel(const QString& name, int part) {
+    QLabel* label = MakeLabel(name);
+    label->setFont(FixedFont());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedSize(28, 17);
+    SetBackColor(label, kLabelColors[part]);
+    SetTextColor(label, Qt::white);
+    return label;
+}
+
 ColorSliders::ColorSliders(const SliderNames& names) {
     std::vector<LayoutItems> rows;
     for (int part = 0; part < 3; ++part) {
         const int element = names.BlueFirst ? 2 - part : part;
-        QLabel* label = labels_[part] = MakeLabel(ElementName(names.Labels, element));
-        label->setFont(FixedFont());
-        label->setAlignment(Qt::AlignCenter);
-        label->setFixedSize(28, 17);
-        SetBackColor(label, kLabelColors[part]);
-        SetTextColor(label, Qt::white);
-
+        QLabel* label = labels_[part] = MakeColorPartLabel(ElementName(names.Labels, element), part);
         QScrollBar* slider = sliders_[part] =
             MakeScrollBar(ElementName(names.Sliders, element), Qt::Horizontal, 31);
         slider->setMinimumWidth(140);

@@ -17,6 +17,9 @@ struct SliderNames {
     bool BlueFirst = false;  ///< Whether element 0 is the blue one. Red is on top either way.
 };
 
+/// The small field that stands before a slider: red, green or blue for `part` 0, 1 or 2.
+QLabel* MakeColorPartLabel(const QString& name, int part);
+
 /// Three sliders for the red, green and blue of a colour, each with its value on a field of its colour.
 class ColorSliders : public QWidget {
     Q_OBJECT

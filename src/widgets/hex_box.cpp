@@ -29,12 +29,16 @@ private:
 
 }  // namespace
 
+void StyleForDigits(QLineEdit* box, int digits) {
+    box->setFont(FixedFont());
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, 'D')) + 16);
+}
+
 HexBox::HexBox(const QString& name, int digits, int value) : digits_(digits) {
     setObjectName(name);
     setValidator(new HexValidator(digits, this));
-    setFont(FixedFont());
-    setAlignment(Qt::AlignCenter);
-    setFixedWidth(fontMetrics().horizontalAdvance(QString(digits, 'D')) + 16);
+    StyleForDigits(this, digits);
     SetValue(value);
 }
 

@@ -4,6 +4,9 @@
 
 namespace telvo {
 
+/// Gives a box the font and the width for that many digits.
+void StyleForDigits(QLineEdit* box, int digits);
+
 /// A box for a hexadecimal number. Whatever is typed or pasted into it passes `HexKeyFilter`.
 class HexBox : public QLineEdit {
 public:

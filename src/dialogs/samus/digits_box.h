@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "base/hex.h"
-#include "widgets/controls.h"
+#include "widgets/hex_box.h"
 
 namespace telvo {
 

@@ -1,0 +1,68 @@
+#include <cstdint>
+#include <utility>
+
+#include "free_space.h"
+#include "sample_image.h"
+
+namespace telvo::sample {
+namespace {
+
+constexpr std::pair<PcOffset, std::uint8_t> kBytes[] = {
+    {0x16EBB, 0x07},  // The intro plays.
+    {0x59F29, 0xCE},  // The demos play.
+    {0x86A5B, 0x06},  // No pausing on Ceres.
+    {0x247C7, 0xD0},  // Power bombs leave blue doors shut.
+};
+
+constexpr std::pair<PcOffset, std::uint16_t> kWords[] = {
+    {0x0B2CE, 0x0100}, {0x0B2E0, 0x0000}, {0x0B2E9, 0x0000},   // What Samus starts with.
+    {0x01E0E, 0x0100}, {0x01E21, 0x0300}, {0x1326ED, 0x0064},  // The escapes' timers, and Ridley on Ceres.
+    {0x81EA1, 0x1C00}, {0x81EA3, 0x0800}, {0x81EA5, 0x0900},   // Gravity.
+    {0x840F4, 0x0005}, {0x82C3D, 0x0005}, {0x82C66, 0x0005},   // Shots at once.
+    {0x83F9B, 0x003C},                                         // The bombs' timer.
+    {0x98641, 100},    {0x98657, 300},    {0x98675, 30},       // Missiles and bombs.
+    {0x1025E7, 200},   {0x986C1, 4096},   {0x1024B0, 500},     // Power bombs and speed.
+    {0x1024BB, 300},   {0x1024C3, 2000},  {0x1024CD, 200},     // Samus as the weapon.
+    {0x986AB, 300},    {0x98685, 300},    {0x98689, 300},      // Special beam attacks.
+};
+
+void AddBeams(RomImage& image) {
+    // The shots' records lie 22 bytes apart, the charged ones after the others.
+    constexpr PcOffset kDamages = 0x98431;       // $93:8431
+    constexpr PcOffset kTappedDelays = 0x84254;  // $90:C254
+    constexpr PcOffset kHeldDelays = 0x84283;    // $90:C283
+    for (int i = 0; i < 24; ++i) {
+        const bool charged = i >= 12;
+        const int entry = charged ? 0x10 + i - 12 : i;
+        Place(image, kDamages + 22 * i, std::uint16_t((20 + 10 * (i % 12)) * (charged ? 3 : 1)));
+        Place(image, kTappedDelays + entry, std::uint8_t((charged ? 30 : 15) - i % 4));
+        Place(image, kHeldDelays + entry, std::uint8_t(charged ? 0 : 25 - i % 3));
+    }
+}
+
+}  // namespace
+
+/// The single values of the game's code that can be edited, and its two small colour tables.
+void AddBehaviorValues(RomImage& image) {
+    constexpr PcOffset kPickUps = 0x370BC;         // $86:F0BC
+    constexpr PcOffset kPowerBombFlash = 0x40D85;  // $88:8D85
+    constexpr PcOffset kEyeBeam = 0x46A8B;         // $88:EA8B
+    constexpr std::uint16_t kPickUpAmounts[] = {5, 20, 1, 2, 1};
+
+    for (const auto& [offset, byte] : kBytes) Place(image, offset, byte);
+    for (const auto& [offset, word] : kWords) Place(image, offset, word);
+    AddBeams(image);
+    for (int i = 0; i < 5; ++i) {
+        Place(image, kPickUps + 15 * i, kPickUpAmounts[i]);
+        Place(image, kPickUps + 15 * i + 7, std::uint8_t(i + 1));
+    }
+    for (int i = 0; i < 32; ++i) {
+        Place(image, kPowerBombFlash + 3 * i, std::uint8_t(16 + i / 2), std::uint8_t(i), std::uint8_t(i * i / 32));
+    }
+    for (int i = 0; i < 16; ++i) {
+        Place(image, kEyeBeam + 4 * i, std::uint8_t(0x3F - i), std::uint8_t(0x5F - i), std::uint8_t(0x80 + i / 2),
+              std::uint8_t(0));
+    }
+}
+
+}  // namespace telvo::sample
