@@ -57,11 +57,12 @@ void AddBehaviorValues(RomImage& image) {
         Place(image, kPickUps + 15 * i + 7, std::uint8_t(i + 1));
     }
     for (int i = 0; i < 32; ++i) {
-        Place(image, kPowerBombFlash + 3 * i, std::uint8_t(16 + i / 2), std::uint8_t(i), std::uint8_t(i * i / 32));
+        Place(image, kPowerBombFlash + 3 * i, std::uint8_t(16 + i / 2), std::uint8_t(i),
+              std::uint8_t(i * i / 32));
     }
     for (int i = 0; i < 16; ++i) {
-        Place(image, kEyeBeam + 4 * i, std::uint8_t(0x3F - i), std::uint8_t(0x5F - i), std::uint8_t(0x80 + i / 2),
-              std::uint8_t(0));
+        Place(image, kEyeBeam + 4 * i, std::uint8_t(0x3F - i), std::uint8_t(0x5F - i),
+              std::uint8_t(0x80 + i / 2), std::uint8_t(0));
     }
 }
 

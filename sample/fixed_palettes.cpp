@@ -38,10 +38,10 @@ void PlaceFade(RomImage& image, PcOffset offset, const Row& row, int rows, QRgb 
 }
 
 void AddSuit(RomImage& image, int suit) {
-    constexpr PcOffset kDefault[] = {0xD9400, 0xD9520, 0xD9800};  // $9B:9400, 9520, 9800
-    constexpr PcOffset kCharge = 0xD9820;                         // $9B:9820
-    constexpr PcOffset kMoves = 0xD9B20;                          // $9B:9B20
-    constexpr PcOffset kHeat = 0x6E466;                           // $8D:E466
+    constexpr PcOffset kDefault[] = {0xD9400, 0xD9520, 0xD9800};                    // $9B:9400, 9520, 9800
+    constexpr PcOffset kCharge = 0xD9820;                                           // $9B:9820
+    constexpr PcOffset kMoves = 0xD9B20;                                            // $9B:9B20
+    constexpr PcOffset kHeat = 0x6E466;                                             // $8D:E466
     constexpr PcOffset kLoaders[] = {0x6DB6B, 0x6DBBA, 0x6DC09, 0x6DC58, 0x6DCA4};  // From $8D:DB6B.
     // Speed boost, speed squat, shine spark and screw attack.
     constexpr QRgb kMoveTints[] = {0x4080F8, 0xF8F8F8, 0xF8F080, 0x40F860};

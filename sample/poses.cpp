@@ -42,7 +42,8 @@ void AddPoses(RomImage& image) {
         const std::uint8_t movement = pose < kFirstRunning ? 0 : pose < kFirstJumping ? 1 : 2;
         const std::uint8_t firing = left ? 7 : 2;
         PlaceBytes(image, kRecords + 8 * pose, Bytes{facing, movement, 0xFF, firing, 6, 0, 0x15, 0});
-        Place(image, kTransitionPointers + 2 * pose, pose > 0 && pose < kFirstJumping ? on_ground[left] : empty);
+        Place(image, kTransitionPointers + 2 * pose,
+              pose > 0 && pose < kFirstJumping ? on_ground[left] : empty);
     }
 }
 

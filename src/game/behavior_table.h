@@ -37,7 +37,7 @@ struct BehaviorSwitch : BehaviorValue {
 };
 
 inline constexpr BehaviorSwitch kStartSwitches[] = {
-    {{ByteAt(0x16EBB), "HideIntro1", "Hide Intro"}, 0x05, 0x07},  // $82:EEBB
+    {{ByteAt(0x16EBB), "HideIntro1", "Hide Intro"}, 0x05, 0x07},    // $82:EEBB
     {{ByteAt(0x59F29), "PreventDemos1", "Hide Title Screen Demos",  // $8B:9F29
       "Demos of computer playing as Samus... Played if you don't press any buttons on the title screen."},
      0xA9,

@@ -26,7 +26,8 @@ PcOffset TransitionOffset(std::uint16_t list, int entry) {
 
 int CountTransitions(const RomImage& image, std::uint16_t list) {
     int count = 0;
-    while (count < kMostTransitions && image.Word(TransitionOffset(list, count)) != kEndOfTransitions) ++count;
+    while (count < kMostTransitions && image.Word(TransitionOffset(list, count)) != kEndOfTransitions)
+        ++count;
     return count;
 }
 

@@ -110,7 +110,8 @@ QLayout* GameBehavior1::PickUpPage() {
 
 QLayout* GameBehavior1::NonBeamPage() {
     const std::span damages(kNonBeamDamages);
-    return Column({Halves(Boxes(damages.first(6)), Boxes(damages.subspan(6))), MakeLabel("Label6", kStrengthHelp)});
+    return Column(
+        {Halves(Boxes(damages.first(6)), Boxes(damages.subspan(6))), MakeLabel("Label6", kStrengthHelp)});
 }
 
 QLayout* GameBehavior1::BlendPage() {
@@ -131,7 +132,8 @@ QLayout* GameBehavior1::BlendPage() {
         const SnesColor color = RgbToSnes(colors->Colors()[swatch]);
         values_.SetColor(table, index, {color.Red(), color.Green(), color.Blue()});
     });
-    return Column({Row({Column({"Power Bomb Flash", flash, "Eye Beam", eye_beam, Stretch()}), Stretch(), colors->Picker()}),
+    return Column({Row({Column({"Power Bomb Flash", flash, "Eye Beam", eye_beam, Stretch()}), Stretch(),
+                        colors->Picker()}),
                    colors->Sliders(), Stretch()});
 }
 

@@ -31,7 +31,8 @@ QWidget* Poses1::MakeProperties() {
         {"Movement"},
         {"Facing", box(kPoseFacing), Stretch(), "Vertical offset", box(kPoseVerticalOffset)},
         {"Default Pose", box(kPoseDefault), Stretch(), "Vertical radius", box(kPoseVerticalRadius)},
-        {"Fire to", box(kPoseFiringDirection), Stretch(), "-unused-", box(kPoseFirstUnused), box(kPoseSecondUnused)},
+        {"Fire to", box(kPoseFiringDirection), Stretch(), "-unused-", box(kPoseFirstUnused),
+         box(kPoseSecondUnused)},
     });
     grid->addWidget(movement_, 0, 1, 1, 6);
     grid->setColumnMinimumWidth(2, 24);
@@ -43,8 +44,9 @@ QWidget* Poses1::MakeProperties() {
 
 QWidget* Poses1::MakeTransitions() {
     entries_->setMinimumContentsLength(3);
-    QBoxLayout* list = Row({"Transition Pointer", pointer_, Stretch(), "Transitions Found", entries_, Stretch(),
-                            CommandButton("Command2", "Save Controller", [this] { SaveController(); })});
+    QBoxLayout* list =
+        Row({"Transition Pointer", pointer_, Stretch(), "Transitions Found", entries_, Stretch(),
+             CommandButton("Command2", "Save Controller", [this] { SaveController(); })});
     return Group("Poses Transitions (Controller Input)", Column({list, entry_}));
 }
 
@@ -88,7 +90,8 @@ void Poses1::SaveProperties() {
 
 void Poses1::SaveController() {
     const auto list = std::uint16_t(pointer_->Value());
-    if (!PointsIntoRom(list)) throw Error("The transition pointer must be four hex digits, from 8000 to FFFF.");
+    if (!PointsIntoRom(list))
+        throw Error("The transition pointer must be four hex digits, from 8000 to FFFF.");
     const int entry = entries_->currentIndex();
     Rom().Edit([&](RomImage& image) {
         image.WriteWord(TransitionPointerOffset(pose_), list);

@@ -15,12 +15,14 @@ ProjectilePanel::ProjectilePanel(GameBehavior& values)
 
     constexpr int kNoteWidth = 390;
     QLabel* delay_help = MakeNote(
-        "Label3", "Delay between shots. First is for tapping the fire button. Second is for holding fire button.",
+        "Label3",
+        "Delay between shots. First is for tapping the fire button. Second is for holding fire button.",
         kNoteWidth);
-    QLabel* damage_help = MakeNote(
-        "Label4",
-        QString(kStrengthHelp) + "\n\nHyper uses the same value as charged plasma\n\nIce SBA uses value of charged ice",
-        kNoteWidth);
+    QLabel* damage_help =
+        MakeNote("Label4",
+                 QString(kStrengthHelp) +
+                     "\n\nHyper uses the same value as charged plasma\n\nIce SBA uses value of charged ice",
+                 kNoteWidth);
     setLayout(Column({Row({beam_, charged_, Stretch()}), MakeDelayRow(0), MakeDelayRow(1), delay_help,
                       Row({damage_, "Beam From Above", Stretch()}), damage_help, Stretch()}));
     layout()->setContentsMargins(0, 0, 0, 0);

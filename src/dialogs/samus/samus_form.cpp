@@ -40,9 +40,9 @@ SamusForm::SamusForm(Document& document, QWidget* parent)
 
     QPushButton* import = CommandButton("LoadTPL1", "Import Palette", [this] { Import(); });
     QPushButton* export_row = CommandButton("SaveTPL1", "Export Palette", [this] { Export(); });
-    QBoxLayout* halves = Row(
-        {Column({chooser_, colors_->Sliders(), Row({colors_->Picker(), Column({drag_label_, import, export_row})})}),
-         Column({MakeSwatchRows(), Stretch(), MakeRowTools()})});
+    QBoxLayout* halves = Row({Column({chooser_, colors_->Sliders(),
+                                      Row({colors_->Picker(), Column({drag_label_, import, export_row})})}),
+                              Column({MakeSwatchRows(), Stretch(), MakeRowTools()})});
     halves->setSpacing(10);
     SetContents(Column({halves, save_}));
 
@@ -82,19 +82,19 @@ QLayout* SamusForm::MakeSwatchRows() {
 }
 
 QLayout* SamusForm::MakeRowTools() {
-    QPushButton* copy = RowTool(0, "Copy", [this](std::span<QRgb>) {
-        std::ranges::copy(SelectedRow(), row_clipboard_.begin());
-    });
+    QPushButton* copy = RowTool(
+        0, "Copy", [this](std::span<QRgb>) { std::ranges::copy(SelectedRow(), row_clipboard_.begin()); });
     QPushButton* paste = RowTool(1, "Paste", [this](std::span<QRgb> colors) {
         std::ranges::copy(row_clipboard_, colors.begin() + RowStart());
     });
-    QPushButton* alike = RowTool(2, "Rows All The Same",
-                                 [this](std::span<QRgb> colors) { MakeRowsAlike(colors, rows_->checkedId()); });
+    QPushButton* alike = RowTool(2, "Rows All The Same", [this](std::span<QRgb> colors) {
+        MakeRowsAlike(colors, rows_->checkedId());
+    });
     QPushButton* wash_out = RowTool(3, "Wash Out Colors", [this](std::span<QRgb> colors) {
         WashOutColors(colors, set_.Rows(), ChosenFade());
     });
-    QPushButton* glow = RowTool(4, "Heat Glow",
-                                [this](std::span<QRgb> colors) { HeatGlow(colors, set_.Rows(), ChosenFade()); });
+    QPushButton* glow = RowTool(
+        4, "Heat Glow", [this](std::span<QRgb> colors) { HeatGlow(colors, set_.Rows(), ChosenFade()); });
     return Column({Row({copy, paste, alike}), Row({wash_out, glow}), MakeFadeSliders()});
 }
 
@@ -110,7 +110,8 @@ QLayout* SamusForm::MakeFadeSliders() {
     return sliders;
 }
 
-QPushButton* SamusForm::RowTool(int index, const QString& caption, std::function<void(std::span<QRgb>)> change) {
+QPushButton* SamusForm::RowTool(int index, const QString& caption,
+                                std::function<void(std::span<QRgb>)> change) {
     return CommandButton(ElementName("Command1", index), caption, [this, change = std::move(change)] {
         std::vector<QRgb> colors = colors_->Colors();
         change(colors);

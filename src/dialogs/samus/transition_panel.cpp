@@ -77,7 +77,8 @@ std::uint16_t TransitionPanel::KeyWord::Ticked() const {
 }
 
 void TransitionPanel::KeyWord::TickFromDigits() {
-    for (int key = 0; key < kKeyCount; ++key) Boxes[key]->setChecked(Digits->Value() & kControllerKeys[key].Mask);
+    for (int key = 0; key < kKeyCount; ++key)
+        Boxes[key]->setChecked(Digits->Value() & kControllerKeys[key].Mask);
 }
 
 }  // namespace telvo

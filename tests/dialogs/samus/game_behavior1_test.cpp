@@ -56,38 +56,22 @@ TEST_F(GameBehavior1Test, EachBoxShowsAndChangesItsOwnBytes) {
         PcOffset Offset;
         int Size;
     } kCases[] = {
-        {0, "StartEnergy1", 0xB2CE, 2},
-        {0, "StartSuperMissile1", 0xB2E0, 2},
-        {0, "StartPowerBomb1", 0xB2E9, 2},
-        {0, "CeresTimer1", 0x1E0E, 2},
-        {0, "ZebesTimer1", 0x1E21, 2},
-        {0, "FakeRidley1", 0x1326ED, 2},
-        {1, "GravityText1_0", 0x81EA1, 2},
-        {1, "GravityText1_1", 0x81EA3, 2},
-        {1, "GravityText1_2", 0x81EA5, 2},
-        {1, "BombTimer1", 0x83F9B, 2},
-        {2, "PickUpText1_0", 0x370BC, 2},
-        {2, "PickUpSound1_0", 0x370C3, 1},
-        {2, "PickUpText1_1", 0x370CB, 2},
-        {2, "PickUpSound1_1", 0x370D2, 1},
-        {2, "PickUpText1_2", 0x370DA, 2},
-        {2, "PickUpSound1_2", 0x370E1, 1},
-        {2, "PickUpText1_3", 0x370E9, 2},
-        {2, "PickUpSound1_3", 0x370F0, 1},
-        {2, "PickUpText1_4", 0x370F8, 2},
-        {2, "PickUpSound1_4", 0x370FF, 1},
-        {4, "NonBeamText1_0", 0x98641, 2},
-        {4, "NonBeamText1_1", 0x98657, 2},
-        {4, "NonBeamText1_2", 0x98675, 2},
-        {4, "NonBeamText1_3", 0x1025E7, 2},
-        {4, "NonBeamText1_4", 0x986C1, 2},
-        {4, "NonBeamText1_5", 0x1024B0, 2},
-        {4, "NonBeamText1_6", 0x1024BB, 2},
-        {4, "NonBeamText1_7", 0x1024C3, 2},
-        {4, "NonBeamText1_8", 0x1024CD, 2},
-        {4, "NonBeamText1_9", 0x986AB, 2},
-        {4, "NonBeamText1_10", 0x98685, 2},
-        {4, "NonBeamText1_11", 0x98689, 2},
+        {0, "StartEnergy1", 0xB2CE, 2},     {0, "StartSuperMissile1", 0xB2E0, 2},
+        {0, "StartPowerBomb1", 0xB2E9, 2},  {0, "CeresTimer1", 0x1E0E, 2},
+        {0, "ZebesTimer1", 0x1E21, 2},      {0, "FakeRidley1", 0x1326ED, 2},
+        {1, "GravityText1_0", 0x81EA1, 2},  {1, "GravityText1_1", 0x81EA3, 2},
+        {1, "GravityText1_2", 0x81EA5, 2},  {1, "BombTimer1", 0x83F9B, 2},
+        {2, "PickUpText1_0", 0x370BC, 2},   {2, "PickUpSound1_0", 0x370C3, 1},
+        {2, "PickUpText1_1", 0x370CB, 2},   {2, "PickUpSound1_1", 0x370D2, 1},
+        {2, "PickUpText1_2", 0x370DA, 2},   {2, "PickUpSound1_2", 0x370E1, 1},
+        {2, "PickUpText1_3", 0x370E9, 2},   {2, "PickUpSound1_3", 0x370F0, 1},
+        {2, "PickUpText1_4", 0x370F8, 2},   {2, "PickUpSound1_4", 0x370FF, 1},
+        {4, "NonBeamText1_0", 0x98641, 2},  {4, "NonBeamText1_1", 0x98657, 2},
+        {4, "NonBeamText1_2", 0x98675, 2},  {4, "NonBeamText1_3", 0x1025E7, 2},
+        {4, "NonBeamText1_4", 0x986C1, 2},  {4, "NonBeamText1_5", 0x1024B0, 2},
+        {4, "NonBeamText1_6", 0x1024BB, 2}, {4, "NonBeamText1_7", 0x1024C3, 2},
+        {4, "NonBeamText1_8", 0x1024CD, 2}, {4, "NonBeamText1_9", 0x986AB, 2},
+        {4, "NonBeamText1_10", 0x98685, 2}, {4, "NonBeamText1_11", 0x98689, 2},
     };
     RomImage expected = Image();
     Open(0);
@@ -108,18 +92,12 @@ TEST_F(GameBehavior1Test, EachBeamKeepsItsEditsUntilTheSave) {
         const char* Name;
         PcOffset Damage[2];
     } kCases[] = {
-        {"Normal", {0x98431, 0x98539}},
-        {"Wave", {0x984B5, 0x985D3}},
-        {"Ice", {0x9849F, 0x985A7}},
-        {"Wave/Ice", {0x984E1, 0x985E9}},
-        {"Spazer", {0x98447, 0x9854F}},
-        {"Spazer/Wave", {0x984F7, 0x985FF}},
-        {"Spazer/Ice", {0x9845D, 0x98565}},
-        {"Spazer/Wave/Ice", {0x98473, 0x9857B}},
-        {"Plasma", {0x984CB, 0x985BD}},
-        {"Plasma/Wave", {0x9850D, 0x9862B}},
-        {"Plasma/Ice", {0x98523, 0x98615}},
-        {"Plasma/Wave/Ice", {0x98489, 0x98591}},
+        {"Normal", {0x98431, 0x98539}},     {"Wave", {0x984B5, 0x985D3}},
+        {"Ice", {0x9849F, 0x985A7}},        {"Wave/Ice", {0x984E1, 0x985E9}},
+        {"Spazer", {0x98447, 0x9854F}},     {"Spazer/Wave", {0x984F7, 0x985FF}},
+        {"Spazer/Ice", {0x9845D, 0x98565}}, {"Spazer/Wave/Ice", {0x98473, 0x9857B}},
+        {"Plasma", {0x984CB, 0x985BD}},     {"Plasma/Wave", {0x9850D, 0x9862B}},
+        {"Plasma/Ice", {0x98523, 0x98615}}, {"Plasma/Wave/Ice", {0x98489, 0x98591}},
     };
     RomImage expected = Image();
     Open(3);
@@ -128,11 +106,13 @@ TEST_F(GameBehavior1Test, EachBeamKeepsItsEditsUntilTheSave) {
         for (int beam = 0; beam < 12; ++beam) {
             SCOPED_TRACE(kCases[beam].Name);
             Choose(Form(), "ProjectileTypeCombo1", kCases[beam].Name);
-            EXPECT_EQ(TextOf(Form(), "ProjectileText1"), PadHex(expected.Word(kCases[beam].Damage[charged]), 4));
+            EXPECT_EQ(TextOf(Form(), "ProjectileText1"),
+                      PadHex(expected.Word(kCases[beam].Damage[charged]), 4));
             Type(Form(), "ProjectileText1", Hex(++damage));
             expected.WriteWord(kCases[beam].Damage[charged], damage);
 
-            const PcOffset delays[] = {(charged ? 0x84264 : 0x84254) + beam, (charged ? 0x84293 : 0x84283) + beam};
+            const PcOffset delays[] = {(charged ? 0x84264 : 0x84254) + beam,
+                                       (charged ? 0x84293 : 0x84283) + beam};
             for (int i = 0; i < 2; ++i) {
                 const auto delay = std::uint8_t(expected.Byte(delays[i]) + 1 + i);
                 Slide(Form(), "ProjectileHScroll1_" + QString::number(i), delay);

@@ -21,7 +21,9 @@ protected:
     SwatchGrid& Swatches() { return Find<SwatchGrid>(Form(), "ColorLabel1"); }
     QPoint Middle(int swatch) { return Swatches().SwatchRect(swatch).center(); }
     void ClickSwatch(int swatch) { Click(Swatches(), Middle(swatch)); }
-    QRgb PreviewAt(QPoint position) { return Find(Form(), "PalettePreview").grab().toImage().pixel(position); }
+    QRgb PreviewAt(QPoint position) {
+        return Find(Form(), "PalettePreview").grab().toImage().pixel(position);
+    }
 
     int ShownSwatches() {
         int count = 0;
@@ -188,7 +190,8 @@ TEST_F(SamusFormTest, CopiesRowsAndDraggedColors) {
 
     Click(Form(), "Option1_2");
     Click(Form(), "Command1_2");
-    EXPECT_EQ(Save(), "0D9B20: 03 03; 0D9B24: " + HexText(Bytes(60, 3)) + "; 0D9B80: " + HexText(Bytes(32, 3)));
+    EXPECT_EQ(Save(),
+              "0D9B20: 03 03; 0D9B24: " + HexText(Bytes(60, 3)) + "; 0D9B80: " + HexText(Bytes(32, 3)));
 }
 
 TEST_F(SamusFormTest, ThePreviewWearsTheSelectedRowAndSelectsWhatIsClicked) {
