@@ -10,13 +10,13 @@
 namespace telvo {
 namespace {
 
-constexpr int kImageSize = 4 << 20;
+constexpr int kComparedSize = 4 << 20;
 
 /// The whole command, from reading both files to the 64 MB of the report being on the disk.
 void CompareFilesThatDifferEverywhere(benchmark::State& state) {
     Workbench bench;
-    WriteFile(bench.ImagePath(), Bytes(kImageSize, 0x12));
-    WriteFile(bench.Path("other.smc"), Bytes(kImageSize, 0xED));
+    WriteFile(bench.ImagePath(), Bytes(kComparedSize, 0x12));
+    WriteFile(bench.Path("other.smc"), Bytes(kComparedSize, 0xED));
     QLabel caption;
     QObject::connect(&bench.Doc(), &Document::StatusChanged, &caption, &QLabel::setText);
     caption.show();

@@ -11,7 +11,7 @@
 namespace telvo::sample {
 namespace {
 
-constexpr PcOffset kMaps = 0x1CA634;        // $B9:A634
+constexpr PcOffset kBackgroundMaps = 0x1CA634;        // $B9:A634
 constexpr PcOffset kBGData = 0x7B800;       // $8F:B800
 constexpr PcOffset kBGDataEnd = 0x7BE3F;    // $8F:BE3F
 constexpr std::uint16_t kWorkRam = 0x4000;  // $7E:4000
@@ -53,7 +53,7 @@ bool HasLayer2(const RomImage& image, const RoomFacts& room) {
 /// Each area from Norfair to Tourian gets a background, for its rooms of one state and no layer 2.
 void AddBackgrounds(RomImage& image) {
     Stretch bg_data(image, kBGData, kBGDataEnd);
-    PcOffset map = kMaps;
+    PcOffset map = kBackgroundMaps;
     for (int area = kNorfair; area <= kTourian; ++area) {
         const int pages = 1 + area % 2;
         const Bytes stream = RecompressBytes(Map(pages, area + 3));

@@ -10,10 +10,6 @@
 namespace telvo {
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kGreen = qRgb(0, 255, 0);
 constexpr QRgb kDoorFrame = qRgb(180, 255, 255);
 constexpr QRgb kTypeMarker = qRgb(160, 40, 40);
 

@@ -11,6 +11,7 @@
 namespace telvo {
 
 inline constexpr int kGraphicSetCount = 29;
+inline constexpr int kCREBlocks = 256;
 inline constexpr int kPaletteRowColors = 16;
 inline constexpr int kLevelPaletteColors = 8 * kPaletteRowColors;
 

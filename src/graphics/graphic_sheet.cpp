@@ -6,7 +6,6 @@ namespace telvo {
 namespace {
 
 constexpr int kSheetPixels = kSheetColumns * kBlockPixels;
-constexpr int kCREBlocks = 256;
 
 }  // namespace
 

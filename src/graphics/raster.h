@@ -8,6 +8,11 @@
 
 namespace telvo {
 
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+inline constexpr QRgb kYellow = qRgb(255, 255, 0);
+inline constexpr QRgb kGreen = qRgb(0, 255, 0);
+
 /// Direct access to a 32-bit image that shows one rectangle of a larger picture, in the coordinates of
 /// that picture.
 class Raster {

@@ -9,7 +9,6 @@
 namespace telvo {
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 /// Lays a row of premultiplied pixels over another, and both over black.
 void Blend(const QRgb* front, const QRgb* back, int count, QRgb* out) {

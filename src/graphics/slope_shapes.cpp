@@ -7,8 +7,6 @@
 namespace telvo {
 namespace {
 
-constexpr QRgb kGreen = qRgb(0, 255, 0);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kChooserBackground = qRgb(64, 64, 64);
 
 /// So many pixels from a place that follows the size of the cell. A plain number counts from its start.

@@ -7,7 +7,6 @@ namespace telvo {
 namespace {
 
 constexpr int kEntrySize = kStoredSize<TileTableEntry>;
-constexpr int kCREBlocks = kCRETileTableSize / kEntrySize;
 constexpr int kMostSceneryBlocks = 768;
 
 int FirstSceneryBlock(const TileTables& tables) {

@@ -1,4 +1,5 @@
 #include <QPaintEvent>
+#include <QApplication>
 
 #include "level_editor_test.h"
 

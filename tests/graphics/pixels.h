@@ -4,15 +4,12 @@
 #include <QRect>
 #include <QStringList>
 
+#include "graphics/raster.h"
 #include "support/printers.h"
 
 namespace telvo {
 
-inline constexpr QRgb kBlack = 0xFF000000;
-inline constexpr QRgb kRed = 0xFFFF0000;
-inline constexpr QRgb kGreen = 0xFF00FF00;
 inline constexpr QRgb kBlue = 0xFF0000FF;
-inline constexpr QRgb kYellow = 0xFFFFFF00;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 
 /// The smallest rectangle around the pixels of one colour.

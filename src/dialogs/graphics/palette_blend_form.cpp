@@ -15,12 +15,12 @@ constexpr PcOffset kPaletteBlendTable = 0x4AA02;  // $89:AA02
 using PaletteBlendTable = std::array<std::array<SnesColor, 3>, 22>;
 
 constexpr int kColumns = 9;
-constexpr int kRows = 3;
+constexpr int kBlendRows = 3;
 constexpr int kCellSize = 16;
 constexpr int kColorHeight = 5;
 
 QImage DrawStripes(const PaletteBlendTable& table) {
-    QImage picture(kColumns * kCellSize, kRows * kCellSize, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(kColumns * kCellSize, kBlendRows * kCellSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     for (int entry = 0; entry < std::ssize(table); ++entry) {

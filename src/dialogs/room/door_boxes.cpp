@@ -14,7 +14,7 @@ constexpr struct {
     const char* Name;
     const char* Heading;
     int Digits;
-} kFields[] = {
+} kDoorFields[] = {
     {"RoomID", "RoomID", 4},
     {"BitFlag", "Flag", 2},
     {"Direction", "Dir", 2},
@@ -30,7 +30,7 @@ constexpr struct {
 
 DoorBoxes::DoorBoxes(const QString& name, bool editable) {
     QBoxLayout* row = Row({});
-    for (const auto& field : kFields) {
+    for (const auto& field : kDoorFields) {
         auto* box = new HexBox(ElementName(name, int(boxes_.size())), field.Digits);
         box->clear();
         box->setToolTip(field.Name);

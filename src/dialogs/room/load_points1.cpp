@@ -20,7 +20,7 @@ constexpr struct {
     const char* Label;
     std::uint16_t LoadStationEntry::*Value;
     const char* ToolTip = "";
-} kFields[] = {
+} kStationFields[] = {
     {"RoomID", &LoadStationEntry::RoomPointer, "RoomID of save/load point"},
     {"Door Data", &LoadStationEntry::DoorPointer, "Door Data for a door that points to this room"},
     {"Unknown", &LoadStationEntry::UnknownWord, "Almost always 0000, rarely 0001"},
@@ -37,7 +37,7 @@ LoadPoints1::LoadPoints1(Document& document, QWidget* parent)
       region_(MakeList("RegionCombo1", {kAreaNames.begin(), kAreaNames.end()})),
       index_(MakeList("ASINDEX1")) {
     std::vector<LayoutItems> rows;
-    for (const auto& field : kFields) {
+    for (const auto& field : kStationFields) {
         const int index = int(boxes_.size());
         QWidget* label = index == kRoom ? MakeRoomButton() : MakeLabel({}, field.Label);
         label->setToolTip(field.ToolTip);
@@ -66,7 +66,7 @@ QWidget* LoadPoints1::MakeRoomButton() {
     On(use_current, &QAction::triggered,
        [this] { boxes_[kRoom]->SetValue(PcToSnes(Doc().CurrentRoom().Id).Address); });
     On(menu->addAction("ENTER This Room"), &QAction::triggered, [this] { EnterRoom(); });
-    return CommandButton("RoomIDCommand1", kFields[kRoom].Label, [this, menu, use_current] {
+    return CommandButton("RoomIDCommand1", kStationFields[kRoom].Label, [this, menu, use_current] {
         use_current->setEnabled(Doc().CurrentRoom().Id != 0);
         menu->exec(QCursor::pos());
     });
@@ -77,7 +77,7 @@ QWidget* LoadPoints1::MakeDoorButton() {
     const std::uint16_t pointer = door == 0 ? 0 : PcToSnes(door).Address;
     QPushButton* button = CommandButton("DoorDataCommand1", "<- " + PadHex(pointer, 4),
                                         [this, pointer] { boxes_[kDoor]->SetValue(pointer); });
-    button->setToolTip(kFields[kDoor].ToolTip);
+    button->setToolTip(kStationFields[kDoor].ToolTip);
     button->setEnabled(door != 0);
     return button;
 }
@@ -100,7 +100,7 @@ void LoadPoints1::ShowEntry() {
     const RomImage image = Rom().Read();
     const auto entry = image.Read<LoadStationEntry>(
         LoadStationOffset(image, region_->currentIndex(), index_->currentIndex()));
-    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->SetValue(entry.*kFields[i].Value);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->SetValue(entry.*kStationFields[i].Value);
     save_->setEnabled(true);
 }
 
@@ -113,7 +113,7 @@ void LoadPoints1::EnterRoom() {
 
 void LoadPoints1::Save() {
     LoadStationEntry entry;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) entry.*kFields[i].Value = boxes_[i]->Value();
+    for (std::size_t i = 0; i < boxes_.size(); ++i) entry.*kStationFields[i].Value = boxes_[i]->Value();
     Rom().Edit([&](RomImage& image) {
         image.Write(LoadStationOffset(image, region_->currentIndex(), index_->currentIndex()), entry);
     });

@@ -19,7 +19,7 @@ struct PointerRow {
     std::uint16_t StatePointerSet::*Pointer;
 };
 
-constexpr PointerRow kRows[] = {
+constexpr PointerRow kPointerRows[] = {
     {1, "FX1", "$83", &StatePointerSet::FX1},
     {2, "Enemy Pop/Allowed", "$A1", &StatePointerSet::EnemyPop},
     {3, "Enemy Set", "$B4", &StatePointerSet::EnemySet},
@@ -67,7 +67,7 @@ PointerForm1::PointerForm1(Document& document, QWidget* parent)
 
 QLayout* PointerForm1::MakeRows() {
     std::vector<LayoutItems> rows = {{Row({Stretch(), level_data_}), "Level Data"}};
-    for (const PointerRow& row : kRows) {
+    for (const PointerRow& row : kPointerRows) {
         words_.push_back(new HexBox(ElementName("PointerText1", row.Box), 4));
         rows.push_back(
             {Row({Stretch(), row.Bank ? MakeLabel({}, row.Bank) : plm_bank_, words_.back()}), row.Name});
@@ -87,7 +87,7 @@ void PointerForm1::RefreshPointerForm() {
     const Room& room = Doc().CurrentRoom();
     shown_ = StatePointers(room);
     level_data_->SetValue(shown_.LevelData.Bank << 16 | shown_.LevelData.Address);
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i]->SetValue(shown_.*kRows[i].Pointer);
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i]->SetValue(shown_.*kPointerRows[i].Pointer);
     plm_bank_->SetBank(Doc().Features().PLMBank);
     save_->setEnabled(room.Loaded != LoadStage::Nothing);
 }
@@ -96,7 +96,7 @@ StatePointerSet PointerForm1::TypedPointers() const {
     StatePointerSet pointers;
     // With a digit missing it stays 000000, which is refused.
     if (level_data_->IsComplete()) pointers.LevelData = ParseSnesHex(level_data_->text());
-    for (std::size_t i = 0; i < words_.size(); ++i) pointers.*kRows[i].Pointer = words_[i]->Value();
+    for (std::size_t i = 0; i < words_.size(); ++i) pointers.*kPointerRows[i].Pointer = words_[i]->Value();
     return pointers;
 }
 

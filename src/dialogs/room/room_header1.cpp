@@ -23,8 +23,8 @@ struct HeaderField {
 };
 
 /// In two columns: first those without help, then those with it.
-constexpr int kRows = 4;
-constexpr HeaderField kFields[2 * kRows] = {
+constexpr int kHeaderRows = 4;
+constexpr HeaderField kHeaderFields[2 * kHeaderRows] = {
     {"WidthText1", "Width", &RoomHeaderRecord::Width},
     {"HeightText1", "Height", &RoomHeaderRecord::Height},
     {"XText1", "X", &RoomHeaderRecord::MapX},
@@ -53,22 +53,22 @@ RoomHeader1::RoomHeader1(Document& document, QWidget* parent)
     region_->SetValue(header.Region);
 
     std::vector<LayoutItems> columns[2];
-    for (int i = 0; i < std::ssize(kFields); ++i) {
-        const HeaderField& field = kFields[i];
+    for (int i = 0; i < std::ssize(kHeaderFields); ++i) {
+        const HeaderField& field = kHeaderFields[i];
         const int value = header.*field.Value;
         // A stored size that one digit cannot show gets two.
         auto* box = boxes_.emplace_back(new HexBox(field.Box, field.IsSize() && value <= 0xF ? 1 : 2, value));
         box->setToolTip(field.ToolTip);
         LayoutItems row = {MakeLabel(ElementName("Label2", i), field.Label), box};
         if (field.Help) {
-            QPushButton* help = CommandButton(ElementName("HelpCommand1", i - kRows), "?", [this, &field] {
+            QPushButton* help = CommandButton(ElementName("HelpCommand1", i - kHeaderRows), "?", [this, &field] {
                 User().Tell(field.Help, field.Label, Icon::Information);
             });
             help->setFixedWidth(24);
             help->setFocusPolicy(Qt::ClickFocus);
             row.push_back(help);
         }
-        columns[i / kRows].push_back(row);
+        columns[i / kHeaderRows].push_back(row);
     }
 
     QLabel* title = MakeLabel("Label1", "Room Header");
@@ -83,8 +83,8 @@ void RoomHeader1::Confirm() {
     RoomHeaderRecord header = Doc().CurrentRoom().Header;
     header.Region = region_->Value();
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        if (kFields[i].IsSize()) boxes_[i]->SetValue(std::max(boxes_[i]->Value(), 1));
-        header.*kFields[i].Value = boxes_[i]->Value();
+        if (kHeaderFields[i].IsSize()) boxes_[i]->SetValue(std::max(boxes_[i]->Value(), 1));
+        header.*kHeaderFields[i].Value = boxes_[i]->Value();
     }
 
     if (const int screens = header.Width * header.Height; screens > kMostScreens) {

@@ -14,13 +14,13 @@ constexpr int kOpeningSize = sizeof(kOpening);
 constexpr std::uint8_t kNewLine = 0x0D;
 constexpr int kLineHeaderSize = 4;
 constexpr int kLeftMargin = 5;
-constexpr int kLineHeight = 2;
+constexpr int kRowsPerLine = 2;
 
 constexpr std::uint8_t kEnd = 0x00;
 
 // These may be typed in place of "<END>" and of a line break.
 constexpr QChar kEndCode = u'0';
-constexpr QChar kLineBreakCode = u'+';
+constexpr QChar kNewLineCode = u'+';
 
 /// The line header before the first line; empty when the stored text has none.
 ByteSpan FirstLineHeader(const RomImage& image, const EscapeText& place) {
@@ -29,10 +29,10 @@ ByteSpan FirstLineHeader(const RomImage& image, const EscapeText& place) {
 }
 
 /// The text up to its end, with one character for each line break.
-QString ToCodes(const QString& text) {
+QString CodesUpToEnd(const QString& text) {
     QString codes = text.toUpper() + "<END>";
     codes.replace("\n<END>", QString(kEndCode)).replace("<END>", QString(kEndCode));
-    return codes.left(codes.indexOf(kEndCode)).replace('\n', kLineBreakCode);
+    return codes.left(codes.indexOf(kEndCode)).replace('\n', kNewLineCode);
 }
 
 }  // namespace
@@ -69,15 +69,15 @@ DecodedText ReadEscapeText(const RomImage& image, const EscapeText& place) {
 }
 
 Bytes EncodeEscapeText(const RomImage& image, const EscapeText& place, const QString& text) {
-    const QString codes = ToCodes(text);
+    const QString codes = CodesUpToEnd(text);
 
     Bytes bytes;
     Append(bytes, kOpening);
     Append(bytes, FirstLineHeader(image, place));
     int row = 0;
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        if (codes[i] == kLineBreakCode) {
-            row += kLineHeight;
+        if (codes[i] == kNewLineCode) {
+            row += kRowsPerLine;
             CheckLinePosition(row);
             Append(bytes, Bytes{kNewLine, 0x00, std::uint8_t(row % 16 * 16 + kLeftMargin), place.Screen});
         } else if (const auto byte = TextToEscape(codes[i])) {

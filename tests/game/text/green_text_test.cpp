@@ -8,7 +8,7 @@ namespace telvo {
 namespace {
 
 constexpr PcOffset kPointers = 0x5CF43;
-constexpr PcOffset kBlock = 0x61002;
+constexpr PcOffset kTextBlock = 0x61002;
 constexpr char kNew[] = "01 00 01 01 83 D6";
 
 class GreenTextTest : public testing::Test {
@@ -16,7 +16,7 @@ protected:
     GreenTextTest() { image_.WriteWord(kPointers, 0x9000); }
 
     void Save(const QString& text) { WriteGreenText(image_, EncodeGreenText(text)); }
-    QString Record(int index) const { return HexText(image_.Span(kBlock + 6 * index, 6)); }
+    QString Record(int index) const { return HexText(image_.Span(kTextBlock + 6 * index, 6)); }
     QString Pointers() const { return HexText(image_.Span(kPointers, 32)); }
     int Pointer(int entry) const { return image_.Word(kPointers + 6 * entry); }
 
@@ -68,8 +68,8 @@ TEST_F(GreenTextTest, ReadsBackWhatTheRecordsCanHold) {
 
 TEST_F(GreenTextTest, ShowsUnknownGlyphsAndSkipsEmptyOnes) {
     Save("ABCD");
-    image_.WriteWord(kBlock + 6 * 2 + 4, 0xD686);
-    image_.WriteWord(kBlock + 6 * 3 + 4, 0x0000);
+    image_.WriteWord(kTextBlock + 6 * 2 + 4, 0xD686);
+    image_.WriteWord(kTextBlock + 6 * 3 + 4, 0x0000);
 
     const DecodedText decoded = ReadGreenText(image_);
     EXPECT_EQ(decoded.Text, "AWTF!!!D");
