@@ -11,10 +11,10 @@
 namespace telvo::sample {
 namespace {
 
-constexpr PcOffset kBackgroundMaps = 0x1CA634;        // $B9:A634
-constexpr PcOffset kBGData = 0x7B800;       // $8F:B800
-constexpr PcOffset kBGDataEnd = 0x7BE3F;    // $8F:BE3F
-constexpr std::uint16_t kWorkRam = 0x4000;  // $7E:4000
+constexpr PcOffset kBackgroundMaps = 0x1CA634;  // $B9:A634
+constexpr PcOffset kBGData = 0x7B800;           // $8F:B800
+constexpr PcOffset kBGDataEnd = 0x7BE3F;        // $8F:BE3F
+constexpr std::uint16_t kWorkRam = 0x4000;      // $7E:4000
 constexpr std::uint16_t kLayer2Map = 0x4800;
 constexpr int kPageWords = 1024;
 

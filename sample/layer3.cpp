@@ -12,7 +12,7 @@ namespace telvo::sample {
 namespace {
 
 constexpr PcOffset kPointerTable = 0x1ABF0;  // $83:ABF0
-constexpr PcOffset kLayer3Maps = 0x50000;          // $8A:8000
+constexpr PcOffset kLayer3Maps = 0x50000;    // $8A:8000
 constexpr PcOffset kTiles = 0xD3200;         // $9A:B200
 /// Those of lava, acid, spores and rain, from $87:A564.
 constexpr PcOffset kAnimatedTiles[] = {0x3A564, 0x3A6A4, 0x3A7E4, 0x3A974};

@@ -9,7 +9,6 @@
 namespace telvo {
 namespace {
 
-
 /// Lays a row of premultiplied pixels over another, and both over black.
 void Blend(const QRgb* front, const QRgb* back, int count, QRgb* out) {
     for (int x = 0; x < count; ++x) {

@@ -1,5 +1,5 @@
-#include <QPaintEvent>
 #include <QApplication>
+#include <QPaintEvent>
 
 #include "level_editor_test.h"
 

@@ -61,9 +61,9 @@ RoomHeader1::RoomHeader1(Document& document, QWidget* parent)
         box->setToolTip(field.ToolTip);
         LayoutItems row = {MakeLabel(ElementName("Label2", i), field.Label), box};
         if (field.Help) {
-            QPushButton* help = CommandButton(ElementName("HelpCommand1", i - kHeaderRows), "?", [this, &field] {
-                User().Tell(field.Help, field.Label, Icon::Information);
-            });
+            QPushButton* help =
+                CommandButton(ElementName("HelpCommand1", i - kHeaderRows), "?",
+                              [this, &field] { User().Tell(field.Help, field.Label, Icon::Information); });
             help->setFixedWidth(24);
             help->setFocusPolicy(Qt::ClickFocus);
             row.push_back(help);
