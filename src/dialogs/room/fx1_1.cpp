@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "dialogs/room/required_room.h"
-#include "dialogs/room/scrolled_pages.h"
 #include "game/bit_captions.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
+#include "widgets/scrolled_pages.h"
 
 namespace telvo {
 namespace {

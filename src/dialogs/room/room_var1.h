@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/room/scrolled_pages.h"
 #include "widgets/bit_boxes.h"
 #include "widgets/dialog.h"
 #include "widgets/hex_box.h"
+#include "widgets/scrolled_pages.h"
 #include "widgets/value_list.h"
 
 namespace telvo {

@@ -7,10 +7,10 @@
 
 #include "base/hex.h"
 #include "dialogs/samus/projectile_panel.h"
-#include "dialogs/samus/scrolled_pages.h"
 #include "widgets/color_editor.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
+#include "widgets/scrolled_pages.h"
 #include "widgets/value_list.h"
 
 namespace telvo {

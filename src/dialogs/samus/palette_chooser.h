@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 
-#include "dialogs/samus/scrolled_pages.h"
 #include "game/samus_palettes.h"
 #include "widgets/hex_box.h"
+#include "widgets/scrolled_pages.h"
 
 namespace telvo {
 
