@@ -16,16 +16,15 @@ constexpr PcOffset kMapGroupList = 0xF800;    // $81:F800
 
 constexpr int kListedAreas = 7;
 constexpr int kGroupsPerArea = 256;
-constexpr std::uint8_t kEmptyTile = 0x1F;
 
 /// For each area, its number of groups less one.
 using MapGroupCounts = std::array<std::uint8_t, kListedAreas>;
 constexpr MapGroupCounts kMapPatchCounts = {0x50, 0x50, 0x50, 0x20, 0x50, 0x20, 0x10};
 
-using MapGroup = std::array<std::uint16_t, 8>;
+using MapGroup = std::array<TilemapWord, 8>;
 
 bool IsEmpty(const MapGroup& group) {
-    return std::ranges::all_of(group, [](std::uint16_t cell) { return (cell & 0xFF) == kEmptyTile; });
+    return std::ranges::all_of(group, [](TilemapWord word) { return MapCell{word}.Tile() == kEmptyMapTile; });
 }
 
 Bytes ListedGroups(const RomImage& image, int area) {

@@ -8,6 +8,8 @@ void ConnectCommands(Telvo& window) {
     ConnectViewCommands(window);
     ConnectEditingCommands(window);
     ConnectHelpCommands(window);
+    ConnectMapCommands(window);
+    ConnectTestRunCommands(window);
 
     ConnectRoomCommands(window);
     ConnectEnemyCommands(window);

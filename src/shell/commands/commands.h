@@ -11,6 +11,8 @@ void ConnectLanguageCommands(Telvo& window);
 void ConnectViewCommands(Telvo& window);
 void ConnectEditingCommands(Telvo& window);
 void ConnectHelpCommands(Telvo& window);
+void ConnectMapCommands(Telvo& window);
+void ConnectTestRunCommands(Telvo& window);
 
 // These open the windows of one folder each.
 void ConnectRoomCommands(Telvo& window);

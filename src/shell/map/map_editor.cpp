@@ -1,0 +1,143 @@
+#include "shell/map/map_editor.h"
+
+#include <optional>
+#include <vector>
+
+#include "shell/map/map_canvas.h"
+#include "shell/map/map_panel.h"
+#include "shell/map/map_saving.h"
+#include "shell/map/room_from_map1.h"
+#include "shell/map/snapshots.h"
+#include "widgets/layouts.h"
+
+namespace telvo {
+namespace {
+
+constexpr char kShipIcon[] = ":/ui/ship_icon.png";
+
+/// How far right of its cell's edge the icon is held while it is dragged.
+constexpr int kShipGrip = 2;
+
+}  // namespace
+
+template <typename Sender, typename... Arguments, typename Command>
+void MapEditor::On(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arguments...),
+                   Command command) {
+    connect(sender, signal, this, [this, command](Arguments... arguments) {
+        RunCommand(document_.User(), [&] { command(arguments...); });
+    });
+}
+
+MapEditor::MapEditor(Document& document, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      canvas_(new MapCanvas(QImage(kShipIcon))),
+      panel_(new MapPanel(document, QImage(kShipIcon))) {
+    QLayout* contents = Row({Column({canvas_, panel_, Stretch()}), Stretch()});
+    contents->setContentsMargins(0, 0, 0, 0);
+    setLayout(contents);
+    hide();
+
+    connect(canvas_, &TileGrid::Pressed, this, &MapEditor::Press);
+    connect(canvas_, &TileGrid::Moved, this, &MapEditor::Track);
+    connect(canvas_, &TileGrid::FlipKeyPressed, this, &MapEditor::Flip);
+    connect(canvas_, &MapCanvas::MoveRoomKeyPressed, this, [this](QPoint cell) {
+        panel_->TakeMoveRoomRequest();
+        MoveRoom(cell);
+    });
+    On(canvas_, &MapCanvas::OpenRoomKeyPressed, [this](QPoint cell) { OpenRoomAt(cell); });
+    On(canvas_, &MapCanvas::SnapshotKeyPressed, [this] { TakeSnapshot(); });
+
+    connect(panel_, &MapPanel::LookChanged, this, &MapEditor::DrawAreaMap);
+    On(panel_, &MapPanel::LoadRequested, [this] { LoadMap(); });
+    On(panel_, &MapPanel::SaveRequested, [this] { SaveMap(document_, map_); });
+    On(panel_, &MapPanel::MapPatchRequested, [this] { OfferMapPatch(document_); });
+    On(panel_, &MapPanel::ShipDropped, [this](QWidget* target, QPoint position) {
+        if (target == canvas_) PlaceShip(position);
+    });
+
+    connect(&document, &Document::RoomChanged, this, &MapEditor::PlaceRoomOnAreaMap);
+}
+
+void MapEditor::LoadMap() {
+    const RomImage image = document_.Rom().Read();
+    const AreaMap map = LoadAreaMap(image, document_.CurrentRoom().Header.Region);
+    const ByteSpan graphics = MapTileGraphics(image);
+    const auto ship = map.Area == kShipArea ? std::optional(LoadShipMapPosition(image)) : std::nullopt;
+
+    map_ = map;
+    panel_->SetTileGraphics(graphics);
+    panel_->EnableShipIcon(ship.has_value());
+    canvas_->PlaceShip(ship);
+    PlaceRoomOnAreaMap();
+}
+
+void MapEditor::TakeSnapshot() {
+    SaveMapSnapshot(document_, canvas_->Picture(), map_.Area);
+}
+
+void MapEditor::Press(QPoint cell, Qt::MouseButton button) {
+    press_moved_room_ = panel_->TakeMoveRoomRequest();
+    if (press_moved_room_) {
+        MoveRoom(cell);
+    } else if (button == Qt::RightButton) {
+        panel_->SetBrush(map_.At(cell));
+    } else {
+        Paint(cell);
+    }
+}
+
+void MapEditor::Track(QPoint cell, Qt::MouseButtons buttons) {
+    if (buttons == Qt::LeftButton && !press_moved_room_) return Paint(cell);
+    panel_->Magnify(canvas_->AroundCursor());
+}
+
+void MapEditor::Paint(QPoint cell) {
+    map_.At(cell) = panel_->Brush();
+    DrawAreaMap();
+}
+
+void MapEditor::Flip(QPoint cell, Qt::Orientation orientation) {
+    TilemapWord& word = map_.At(cell).Word;
+    orientation == Qt::Horizontal ? word.FlipAcross() : word.FlipDown();
+    DrawAreaMap();
+}
+
+void MapEditor::MoveRoom(QPoint cell) {
+    if (RefuseTopRow(cell)) return;
+    document_.EditRoom([&](Room& room) { MoveRoomOnMap(room.Header, cell); });
+}
+
+void MapEditor::OpenRoomAt(QPoint cell) {
+    if (RefuseTopRow(cell)) return;
+    const std::vector<RoomId> rooms =
+        RoomsAtMapPoint(document_.Rom().Read(), document_.RoomList(), map_.Area, cell);
+    if (rooms.empty()) return document_.User().Tell("No rooms found for this point!");
+    if (rooms.size() == 1) return document_.OpenRoom(rooms.front());
+
+    RoomFromMap1 chooser(document_, rooms, window());
+    if (chooser.exec() == QDialog::Accepted) document_.OpenRoom(chooser.ChosenRoom());
+}
+
+bool MapEditor::RefuseTopRow(QPoint cell) {
+    if (cell.y() > 0) return false;
+    document_.User().Tell("Top row of map doesn't link to any rooms.", "No rooms here.");
+    return true;
+}
+
+void MapEditor::PlaceShip(QPoint drop) {
+    const QPoint position = canvas_->CellAt(drop - QPoint(kShipGrip, 0)) * kMapCellPixels;
+    document_.Rom().Edit([&](RomImage& image) { SaveShipMapPosition(image, position); });
+    canvas_->PlaceShip(position);
+}
+
+void MapEditor::DrawAreaMap() {
+    canvas_->SetPicture(panel_->Tiles().DrawAreaMap(map_, document_.Preferences().RevealHiddenTiles));
+    panel_->Magnify(canvas_->AroundCursor());
+}
+
+void MapEditor::PlaceRoomOnAreaMap() {
+    canvas_->OutlineRoom(RoomMapCells(document_.CurrentRoom().Header));
+}
+
+}  // namespace telvo
