@@ -97,6 +97,7 @@ inline constexpr int kMountainBlocks = 8;
 
 // The rows of a set's palette.
 inline constexpr int kCRERow = 0;       ///< 1-6 steel, 7-9 blue, 10-12 amber, 13 red, 14 green, 15 white.
+inline constexpr int kMapRow = 3;       ///< 1-3 are the colours of the area maps.
 inline constexpr int kRockRow = 4;      ///< 1-8 rock, 9-12 moss, 13-15 glow; each from dark to light.
 inline constexpr int kBackdropRow = 5;  ///< 1-4 far rock, 5-12 sky, 13-14 mountains, 15 stars.
 

@@ -28,6 +28,9 @@ constexpr int kKraidSet = 26;
 /// Counted from 0. Behind its blocks, which keep its room editable, it has the tiles of Mode 7.
 constexpr int kMode7Set = 0x13;
 
+/// The grid, the inside of a room and its walls on the area maps.
+constexpr QRgb kMapColors[] = {0x303858, 0x2860C8, 0xF0F8FF};
+
 /// The look of a set. Sets that share a block of the image take it from the first of them.
 struct Mood {
     Material Walls;
@@ -109,6 +112,7 @@ Bytes Palette(const Mood& mood, Slot slot) {
     rows[kCRERow] = CRERow();
     rows[kRockRow] = RockRow(rock, moss, glow);
     rows[kBackdropRow] = BackdropRow(rock);
+    if (slot.Length >= 0xB0) std::ranges::transform(kMapColors, &rows[kMapRow][1], RgbToSnes);
     if (slot.Length >= 0xC0) rows[7] = RockRow(glow, rock, moss);
     if (slot.Length >= 0xE0) rows[1] = RockRow(0xC8C8C8, glow, moss);
     return Encode(rows);

@@ -12,6 +12,7 @@ RomImage MakeSampleImage() {
     AddGraphicSets(image);
     AddSpecialGraphics(image);
     AddLayer3(image);
+    AddAreaMaps(image);
     AddRooms(image);
     AddTexts(image);
     AddBackgrounds(image);

@@ -13,6 +13,7 @@ RomImage MakeSampleImage();
 void AddBackgrounds(RomImage& image);  ///< After the rooms.
 void AddBehaviorValues(RomImage& image);
 void AddFixedPalettes(RomImage& image);
+void AddAreaMaps(RomImage& image);
 void AddGameCode(RomImage& image);
 void AddGraphicSets(RomImage& image);
 void AddLayer3(RomImage& image);

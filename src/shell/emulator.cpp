@@ -23,7 +23,8 @@ constexpr char kProgramFilter[] = "All Files (*.*)|*.*";
 void PrepareTestRoom(const Document& document, int cursor_block, const QString& copy_path) {
     const ProgramFolder& folder = document.Folder();
     if (QFileInfo(copy_path) == QFileInfo(document.Rom().Path())) {
-        throw FileError(copy_path, "The open ROM is the file that a test run replaces. Move it elsewhere first.");
+        throw FileError(copy_path,
+                        "The open ROM is the file that a test run replaces. Move it elsewhere first.");
     }
 
     RomImage copy = document.Rom().Read();

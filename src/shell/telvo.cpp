@@ -125,6 +125,8 @@ void Telvo::ShowPanels() {
 void Telvo::CoverTELVO() {
     cover_->show();
     cover_->raise();
+    // Left with the keys, the room view would start another emulator for each repeat of Enter.
+    cover_->setFocus();
     EnableEditor();
 }
 

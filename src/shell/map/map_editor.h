@@ -28,7 +28,8 @@ public:
 private:
     /// Connects a signal to a command, and shows the `Error` that stops that.
     template <typename Sender, typename... Arguments, typename Command>
-    void On(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arguments...), Command command);
+    void On(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arguments...),
+            Command command);
 
     void Press(QPoint cell, Qt::MouseButton button);
     void Track(QPoint cell, Qt::MouseButtons buttons);

@@ -31,8 +31,8 @@ MapPanel::MapPanel(Document& document, const QImage& ship_icon)
       move_room_(MakeToggle("MoveRoomCheck1", "Move  Room's X/Y With On Next Click (or hold \"M\")")),
       ship_icon_(MakeLabel("MapIconImage1_0")) {
     setObjectName("MapFrame1");
-    QLayout* upper = Row({MakeBrushControls(), Stretch(), MakePaletteControls(), Stretch(), magnifier_,
-                          MakeCommands()});
+    QLayout* upper =
+        Row({MakeBrushControls(), Stretch(), MakePaletteControls(), Stretch(), magnifier_, MakeCommands()});
     QLayout* lower = Row({Column({Row({reveals_, MakeRevealOption()}), move_room_}), MakeIcons(ship_icon)});
     QLayout* contents = Row({menu_, Column({upper, lower})});
     contents->setContentsMargins(2, 0, 0, 0);

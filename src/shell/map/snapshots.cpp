@@ -71,8 +71,9 @@ void SaveAreaPicture(const Document& document) {
 
         const Room room = document.LoadOtherRoom(image, id).Loaded;
         if (room.IsWhole()) {
-            picture.Add(room, GraphicSheet(LoadGraphicSet(image, room.CurrentState.GraphicSet + 1, FindCRE(image, room.CRENumber(), false)), document.View().Light,
-                                           room.Header.IsCeresWithoutCRE()));
+            picture.Add(room, GraphicSheet(LoadGraphicSet(image, room.CurrentState.GraphicSet + 1,
+                                                          FindCRE(image, room.CRENumber(), false)),
+                                           document.View().Light, room.Header.IsCeresWithoutCRE()));
         } else {
             skipped << RoomIdText(id);
         }
