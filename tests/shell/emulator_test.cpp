@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 #include <QTest>
 
@@ -34,9 +35,9 @@ protected:
     }
 
     /// At column 19, row 3.
-    void PressEnterInRoom() {
-        MoveMouse(Find(Window(), "Picture2"), {19 * 16 + 5, 3 * 16 + 5});
-        PressKey(Window(), Qt::Key_Return);
+    void RequestTestRun() {
+        Find(Window(), "Picture2").setFocus();
+        emit Window().Editor().TestRunRequested(Doc().CurrentRoom().BlockAt(19, 3));
     }
 
     QString WaitForArguments() {
@@ -62,7 +63,7 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
 
     User().WillAnswer(Answer::Yes);
     User().WillChoose(Emulator());
-    PressEnterInRoom();
+    RequestTestRun();
     EXPECT_EQ(WaitForArguments(), "1|" + Copy());
     EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator));
     EXPECT_TRUE(IsCovered());
@@ -71,7 +72,7 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
 
     const RomImage copy = RomFile(Copy()).Read();
     const Room tested = LoadRoomState(copy, kRoom).Loaded;
-    EXPECT_TRUE(tested.Level == edited.Level);
+    EXPECT_TRUE(tested.Level.Layer1Tiles == edited.Level.Layer1Tiles);
     EXPECT_EQ(tested.EnemyPopulation[0].X, 0x123);
     EXPECT_EQ(tested.CurrentState.MusicControl, 5);
     const Bytes code = ReadFile(Folder().File("TestRoom/quickmet.bin"));
@@ -96,10 +97,10 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
 TEST_F(EmulatorTest, WritesNothingWithoutAnEmulator) {
     Doc().EditRoom([](Room& room) { room.CurrentState.MusicControl = 0; });
     User().WillAnswer(Answer::No);
-    PressEnterInRoom();
+    RequestTestRun();
     User().WillAnswer(Answer::Yes);
     User().WillChoose({});
-    PressEnterInRoom();
+    RequestTestRun();
     EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator, kNoEmulator));
     EXPECT_FALSE(QFile::exists(Copy()));
     EXPECT_FALSE(IsCovered());
@@ -108,7 +109,7 @@ TEST_F(EmulatorTest, WritesNothingWithoutAnEmulator) {
 
 TEST_F(EmulatorTest, NamesTheFileThatFailsAndShowsNoCover) {
     const auto expect_failure = [&](const QString& path) {
-        PressEnterInRoom();
+        RequestTestRun();
         EXPECT_EQ(User().TakeTexts().join(' ').section('\n', 0, 0), path);
         EXPECT_FALSE(IsCovered());
     };

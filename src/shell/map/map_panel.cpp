@@ -1,5 +1,6 @@
 #include "shell/map/map_panel.h"
 
+#include <QFont>
 #include <QPixmap>
 
 #include "widgets/controls.h"
@@ -10,6 +11,8 @@ namespace telvo {
 namespace {
 
 constexpr int kFirstPaletteLine = 3;
+/// The long captions must fit beside the tiles in the smallest window.
+constexpr int kFontPixels = 11;
 constexpr QSize kButtonSize(76, 22);
 constexpr QSize kSwatchSize(16, 16);
 
@@ -31,9 +34,15 @@ MapPanel::MapPanel(Document& document, const QImage& ship_icon)
       move_room_(MakeToggle("MoveRoomCheck1", "Move  Room's X/Y With On Next Click (or hold \"M\")")),
       ship_icon_(MakeLabel("MapIconImage1_0")) {
     setObjectName("MapFrame1");
+    QFont small = font();
+    small.setPixelSize(kFontPixels);
+    setFont(small);
+
     QLayout* upper =
         Row({MakeBrushControls(), Stretch(), MakePaletteControls(), Stretch(), magnifier_, MakeCommands()});
-    QLayout* lower = Row({Column({Row({reveals_, MakeRevealOption()}), move_room_}), MakeIcons(ship_icon)});
+    QLayout* options = Column({reveals_, MakeRevealOption(), move_room_});
+    options->setSpacing(0);
+    QLayout* lower = Row({options, MakeIcons(ship_icon)});
     QLayout* contents = Row({menu_, Column({upper, lower})});
     contents->setContentsMargins(2, 0, 0, 0);
     setLayout(contents);
