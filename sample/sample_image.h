@@ -10,10 +10,10 @@ RomImage MakeSampleImage();
 
 // The kinds of content. Each is in the file of its name.
 
+void AddAreaMaps(RomImage& image);     ///< After layer 3.
 void AddBackgrounds(RomImage& image);  ///< After the rooms.
 void AddBehaviorValues(RomImage& image);
 void AddFixedPalettes(RomImage& image);
-void AddAreaMaps(RomImage& image);
 void AddGameCode(RomImage& image);
 void AddGraphicSets(RomImage& image);
 void AddLayer3(RomImage& image);

@@ -184,9 +184,9 @@ void Document::ReloadGraphics() {
     ReportRoomErrors();
 }
 
-GraphicSet Document::ReadGraphics(const RomImage& image) const {
-    const CRELocation cre = FindCRE(image, room_.CRENumber(), name_switch_ == NameSwitch::Q);
-    return LoadGraphicSet(image, room_.CurrentState.GraphicSet + 1, cre);
+GraphicSet Document::ReadGraphics(const RomImage& image, const Room& room) const {
+    const CRELocation cre = FindCRE(image, room.CRENumber(), name_switch_ == NameSwitch::Q);
+    return LoadGraphicSet(image, room.CurrentState.GraphicSet + 1, cre);
 }
 
 void Document::LoadGraphics(const RomImage& image) {

@@ -98,7 +98,8 @@ public:
     /// Reads the state's set again, after an editor wrote a part of it.
     void ReloadGraphics();
     /// The state's set as the image holds it now, leaving the one on screen alone.
-    GraphicSet ReadGraphics(const RomImage& image) const;
+    GraphicSet ReadGraphics(const RomImage& image) const { return ReadGraphics(image, room_); }
+    GraphicSet ReadGraphics(const RomImage& image, const Room& room) const;
 
     // The block clipboard
 

@@ -35,9 +35,9 @@ protected:
     }
 
     /// At column 19, row 3.
-    void RequestTestRun() {
-        Find(Window(), "Picture2").setFocus();
-        emit Window().Editor().TestRunRequested(Doc().CurrentRoom().BlockAt(19, 3));
+    void PressEnterInRoom() {
+        MoveMouse(Find(Window(), "Picture2"), {19 * 16 + 5, 3 * 16 + 5});
+        PressKey(Window(), Qt::Key_Return);
     }
 
     QString WaitForArguments() {
@@ -63,7 +63,7 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
 
     User().WillAnswer(Answer::Yes);
     User().WillChoose(Emulator());
-    RequestTestRun();
+    PressEnterInRoom();
     EXPECT_EQ(WaitForArguments(), "1|" + Copy());
     EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator));
     EXPECT_TRUE(IsCovered());
@@ -97,10 +97,10 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
 TEST_F(EmulatorTest, WritesNothingWithoutAnEmulator) {
     Doc().EditRoom([](Room& room) { room.CurrentState.MusicControl = 0; });
     User().WillAnswer(Answer::No);
-    RequestTestRun();
+    PressEnterInRoom();
     User().WillAnswer(Answer::Yes);
     User().WillChoose({});
-    RequestTestRun();
+    PressEnterInRoom();
     EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator, kNoEmulator));
     EXPECT_FALSE(QFile::exists(Copy()));
     EXPECT_FALSE(IsCovered());
@@ -109,7 +109,7 @@ TEST_F(EmulatorTest, WritesNothingWithoutAnEmulator) {
 
 TEST_F(EmulatorTest, NamesTheFileThatFailsAndShowsNoCover) {
     const auto expect_failure = [&](const QString& path) {
-        RequestTestRun();
+        PressEnterInRoom();
         EXPECT_EQ(User().TakeTexts().join(' ').section('\n', 0, 0), path);
         EXPECT_FALSE(IsCovered());
     };

@@ -34,6 +34,19 @@ QString SaveBitmap(const Document& document, const QString& name, const QImage& 
     return QDir::toNativeSeparators(path);
 }
 
+/// False when the room or its graphics do not load.
+bool AddRoom(AreaPicture& picture, const Document& document, const RomImage& image, RoomId id) {
+    const Room room = document.LoadOtherRoom(image, id).Loaded;
+    if (!room.IsWhole()) return false;
+    try {
+        const GraphicSet set = document.ReadGraphics(image, room);
+        picture.Add(room, GraphicSheet(set, document.View().Light, room.Header.IsCeresWithoutCRE()));
+        return true;
+    } catch (const RomError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void SaveRoomSnapshot(const Document& document) {
@@ -68,15 +81,7 @@ void SaveAreaPicture(const Document& document) {
     for (const RoomId id : document.RoomList()) {
         const bool has_header = image.Contains(id, kStoredSize<RoomHeaderRecord>);
         if (has_header && image.Read<RoomHeaderRecord>(id).Region != area) continue;
-
-        const Room room = document.LoadOtherRoom(image, id).Loaded;
-        if (room.IsWhole()) {
-            picture.Add(room, GraphicSheet(LoadGraphicSet(image, room.CurrentState.GraphicSet + 1,
-                                                          FindCRE(image, room.CRENumber(), false)),
-                                           document.View().Light, room.Header.IsCeresWithoutCRE()));
-        } else {
-            skipped << RoomIdText(id);
-        }
+        if (!AddRoom(picture, document, image, id)) skipped << RoomIdText(id);
     }
 
     Prompter& user = document.User();
