@@ -15,8 +15,8 @@ namespace {
 
 constexpr PcOffset kRevealTable = 0x11727;   // $82:9727
 constexpr PcOffset kShipPosition = 0x14853;  // $82:C853
-constexpr PcOffset kTiles = 0xD3200;         // $9A:B200
-constexpr int kTileBytes = 16;
+constexpr PcOffset kMapTiles = 0xD3200;      // $9A:B200
+constexpr int kMapTileBytes = 16;
 
 /// After the empty tile comes one for each sum of these.
 enum Feature : int { kLeftWall = 1, kRightWall = 2, kCeiling = 4, kFloor = 8, kMark = 16, kRoomTiles = 32 };
@@ -80,7 +80,7 @@ void AddAreaMaps(RomImage& image) {
 
     // The maps share their sheet with layer 3, and take the place of some patterns that it does not use.
     const Picture tiles = [](int x, int y) { return TilePixel(kEmptyMapTile + y / 8, x, y % 8); };
-    image.WriteBytes(kTiles + kEmptyMapTile * kTileBytes, CutIntoTiles(tiles, 1, 1 + kRoomTiles, 2));
+    image.WriteBytes(kMapTiles + kEmptyMapTile * kMapTileBytes, CutIntoTiles(tiles, 1, 1 + kRoomTiles, 2));
 }
 
 }  // namespace telvo::sample
