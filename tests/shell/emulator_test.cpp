@@ -36,6 +36,8 @@ protected:
 
     /// At column 19, row 3.
     void PressEnterInRoom() {
+        // Qt drops a move to where the mouse already is, as it may be from the last test.
+        MoveMouse(Find(Window(), "Picture2"), {5, 5});
         MoveMouse(Find(Window(), "Picture2"), {19 * 16 + 5, 3 * 16 + 5});
         PressKey(Window(), Qt::Key_Return);
     }
