@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -39,6 +40,16 @@ bool FileExists(const QString& path, Prompter& prompter) {
     if (file.open(QIODevice::ReadOnly)) return true;
     prompter.Tell(QString("Error #%1 in FileExists.\n\nNot sure if all is well.").arg(file.error()));
     return false;
+}
+
+QString PathIgnoringCase(const QString& folder, const QString& name) {
+    const QString path = QDir(folder).filePath(name);
+    if (QFileInfo::exists(path)) return path;
+    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        if (file.fileName().compare(name, Qt::CaseInsensitive) == 0) return file.filePath();
+    }
+    return path;
 }
 
 void KillFile(const QString& path, Prompter& prompter) {

@@ -13,6 +13,9 @@ bool FileExists(const QString& path);
 /// The same, but a file that is there and cannot be read is reported and counts as missing.
 bool FileExists(const QString& path, Prompter& prompter);
 
+/// The path of the file `name` in a folder, or of one that differs from it only in case if there is none.
+QString PathIgnoringCase(const QString& folder, const QString& name);
+
 /// Deletes a file if it is there. A failure is reported and stops nothing.
 void KillFile(const QString& path, Prompter& prompter);
 

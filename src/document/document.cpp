@@ -178,8 +178,8 @@ void Document::ChooseGraphicSet(int number) {
     ReportRoomErrors();
 }
 
-void Document::ReloadGraphics() {
-    LoadGraphics(rom_.Read());
+void Document::ReloadGraphics(const RomImage& image) {
+    LoadGraphics(image);
     emit GraphicsChanged();
     ReportRoomErrors();
 }

@@ -96,7 +96,9 @@ public:
     /// Gives the state another set, 1 to 29.
     void ChooseGraphicSet(int number);
     /// Reads the state's set again, after an editor wrote a part of it.
-    void ReloadGraphics();
+    void ReloadGraphics() { ReloadGraphics(rom_.Read()); }
+    /// The same from the image that was just written, which spares reading the file.
+    void ReloadGraphics(const RomImage& image);
     /// The state's set as the image holds it now, leaving the one on screen alone.
     GraphicSet ReadGraphics(const RomImage& image) const { return ReadGraphics(image, room_); }
     GraphicSet ReadGraphics(const RomImage& image, const Room& room) const;

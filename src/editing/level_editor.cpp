@@ -81,6 +81,10 @@ void LevelEditor::ResetTileCursor() {
     parts_->Tiles->ResetTileCursor();
 }
 
+void LevelEditor::ShowBlock(int block) {
+    parts_->Tiles->ShowBlock(block);
+}
+
 void LevelEditor::SetTileSize(int tile_size) {
     parts_->Panel->SetTileSize(tile_size);
 }

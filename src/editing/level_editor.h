@@ -34,6 +34,8 @@ public:
     /// How many pixels of the room are seen. `FakeFrame1` is larger by its scroll bars.
     void SetVisibleSize(QSize pixels);
     void ResetTileCursor();
+    /// Brings a block of the tile panel into view and frames it. The clipboard stays as it is.
+    void ShowBlock(int block);
 
     /// Leaves the scroll editor and shows the room's top left corner. Unsaved edits stay.
     void SetTileSize(int tile_size);

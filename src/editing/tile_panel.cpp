@@ -38,6 +38,13 @@ TilePanel::TilePanel(Document& document, QSize size, QWidget* parent)
     ShowGraphicSheet();
 }
 
+void TilePanel::ShowBlock(int block) {
+    constexpr int kRowsOfQuarter = 8;
+    const int row = block / kSheetColumns;
+    tiles_->SetFrame({block % kSheetColumns, row, 1, 1});
+    bar_->setValue(row - row % kRowsOfQuarter);
+}
+
 void TilePanel::wheelEvent(QWheelEvent* event) {
     static_cast<QObject*>(bar_)->event(event);
 }

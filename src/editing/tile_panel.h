@@ -18,6 +18,8 @@ public:
     TilePanel(Document& document, QSize size, QWidget* parent);
 
     void ResetTileCursor() { tiles_->SetFrame({0, 0, 1, 1}); }
+    /// Frames a block, and scrolls to the quarter of the sheet that holds it.
+    void ShowBlock(int block);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

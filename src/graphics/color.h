@@ -27,7 +27,7 @@ constexpr QRgb SnesToRgb(SnesColor color) {
     return qRgb(widen(color.Red()), widen(color.Green()), widen(color.Blue()));
 }
 
-/// The colour of a swatch or of an entry in a palette file: each part times 8.
+/// The colour of a swatch that sliders set: each part times 8.
 constexpr QRgb SnesToSwatch(SnesColor color) {
     return qRgb(color.Red() * 8, color.Green() * 8, color.Blue() * 8);
 }

@@ -1,6 +1,5 @@
 #include "graphics/level_palette.h"
 
-#include <optional>
 #include <vector>
 
 #include "game/compressed_block.h"
@@ -32,7 +31,8 @@ std::vector<PcOffset> PaletteOffsets(const RomImage& image) {
 
 }  // namespace
 
-bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors, Prompter& user) {
+std::optional<RomImage> SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors,
+                                         Prompter& user) {
     std::vector<SnesColor> palette;
     for (const QRgb color : colors) palette.push_back(RgbToSnes(color));
     const Bytes stream = RecompressBytes(Encode(palette));
@@ -48,14 +48,14 @@ bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> 
             "Data too large and will overwrite next palette.\n"
             "Adjust pointers to make more room or change the palette.",
             QString("Allowed=%1 | Used=%2").arg(room - 1).arg(size - 1), Icon::Critical);
-        if (!AskToOverwrite(user)) return false;
+        if (!AskToOverwrite(user)) return {};
     }
     // The file may have changed while a question was open. Otherwise one reading does, which counts when
     // every step of a slider is saved.
     if (!space || size > room) image = rom.Read();
     image.WriteBytes(offset, stream);
     rom.Replace(image);
-    return true;
+    return image;
 }
 
 }  // namespace telvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <QRgb>
@@ -9,8 +10,9 @@
 
 namespace telvo {
 
-/// Writes the palette of a graphic set (1 to 29). Its room ends at the next palette of any set. False
-/// when it is longer than that and the user declines.
-bool SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors, Prompter& user);
+/// Writes the palette of a graphic set (1 to 29), and returns the image as written. Its room ends at the
+/// next palette of any set. Nothing when it is longer than that and the user declines.
+std::optional<RomImage> SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors,
+                                         Prompter& user);
 
 }  // namespace telvo

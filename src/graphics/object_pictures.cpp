@@ -49,6 +49,7 @@ const QImage& ObjectPictures::PictureNamed(const QString& name) {
 QStringList ObjectPictures::Names() const {
     QStringList names = QDir(folder_).entryList({"*.gif"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (QString& name : names) name = name.toUpper().remove(".GIF");
+    names.removeDuplicates();
     return names;
 }
 
@@ -60,7 +61,7 @@ const QImage& ObjectPictures::Load(const QString& name) {
     Entry& entry = entries_[name];
     if (std::exchange(entry.Checked, true)) return entry.Image;
 
-    const QString path = QDir(folder_).filePath(name + ".gif");
+    const QString path = PathIgnoringCase(folder_, name + ".gif");
     const QFileInfo file(path);
     if (entry.Image.isNull() || file.lastModified() != entry.Modified || file.size() != entry.Size) {
         entry.Modified = file.lastModified();

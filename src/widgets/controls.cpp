@@ -1,6 +1,7 @@
 #include "widgets/controls.h"
 
 #include <QFontDatabase>
+#include <QMouseEvent>
 
 namespace telvo {
 namespace {
@@ -13,6 +14,21 @@ void SetColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
     }
     widget->setPalette(palette);
 }
+
+/// Lets go of the mouse when a step brings up a message. The message would take the button's release,
+/// and the bar would go on stepping behind it, with another message for each step.
+class InterruptibleScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, {}, {});
+            mouseReleaseEvent(&release);
+        }
+        return QScrollBar::event(event);
+    }
+};
 
 }  // namespace
 
@@ -54,7 +70,7 @@ QComboBox* MakeList(const QString& name, const QStringList& items) {
 }
 
 QScrollBar* MakeScrollBar(const QString& name, Qt::Orientation orientation, int maximum, int page_step) {
-    auto* bar = Named<QScrollBar>(name, orientation);
+    auto* bar = Named<InterruptibleScrollBar>(name, orientation);
     bar->setRange(0, maximum);
     bar->setPageStep(page_step);
     bar->setFocusPolicy(Qt::StrongFocus);

@@ -42,6 +42,14 @@ TEST_F(ObjectPicturesTest, AFileOfNoUseFallsBackToUnknownAndThenToAMarker) {
     EXPECT_EQ(qAlpha(pictures_.Picture(1).pixel(8, 8)), 255);
 }
 
+TEST_F(ObjectPicturesTest, TheCaseOfAFileNameDoesNotMatter) {
+    const QSize lower = Place("enemies/D07F.gif", "d07f.gif");
+    const QSize upper = Place("bts_special.gif", "D0BF.GIF");
+    EXPECT_EQ(pictures_.Names(), QStringList({"D07F", "D0BF"}));
+    EXPECT_EQ(pictures_.Picture(0xD07F).size(), lower);
+    EXPECT_EQ(pictures_.Picture(0xD0BF).size(), upper);
+}
+
 TEST_F(ObjectPicturesTest, OnlyAChangedFileIsReadAgain) {
     Place("enemies/D07F.gif", "D07F.gif");
     const QImage first = pictures_.Picture(0xD07F);

@@ -1,5 +1,8 @@
+#include <QScrollBar>
+
 #include "shell/shell_test.h"
 #include "support/sample_rooms.h"
+#include "widgets/tile_grid.h"
 
 namespace telvo {
 namespace {
@@ -20,6 +23,17 @@ TEST_F(GraphicsCommandsTest, ColorsAreEditedAtNormalBrightness) {
     WithMenuWindow("mnuGraphicsEditor", "GraphicEditor",
                    [this](QWidget&) { EXPECT_EQ(Doc().View().Light, Brightness::Normal); });
     EXPECT_EQ(Doc().View().Light, Brightness::Blazing);
+}
+
+TEST_F(GraphicsCommandsTest, TheTileSelectorFollowsTheEditedBlock) {
+    auto& bar = Find<QScrollBar>(Window(), "PictureScroll1");
+    bar.setValue(20);
+    WithMenuWindow("mnuGraphicsEditor", "GraphicEditor", [&](QWidget& editor) {
+        EXPECT_EQ(bar.value(), 0);
+        Click(Find(editor, "GraphicsMenuPreview"), QPoint(3 * 16, 11 * 16));
+    });
+    EXPECT_EQ(Find<TileGrid>(Window(), "MenuPicture1").Frame(), QRect(3, 11, 1, 1));
+    EXPECT_EQ(bar.value(), 8);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "widgets/controls.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +20,22 @@ namespace telvo {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(ScrollBar, AMessageEndsThePress) {
+    QWidget window;
+    QScrollBar* bar = MakeScrollBar("Bar", Qt::Horizontal, 2);
+    window.setLayout(Row({bar}));
+    bar->setMinimumWidth(200);
+    bar->setValue(1);
+    Show(window);
+    QTest::mousePress(bar, Qt::LeftButton);
+    ASSERT_TRUE(bar->isSliderDown());
+
+    QMessageBox message(&window);
+    message.show();
+    EXPECT_FALSE(bar->isSliderDown());
+    QTest::mouseRelease(bar, Qt::LeftButton);
+}
 
 class ControlsTest : public testing::Test {
 protected:

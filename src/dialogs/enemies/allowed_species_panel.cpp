@@ -65,7 +65,8 @@ void AllowedSpeciesPanel::RefreshAllowedEnemyList(const AllowedSpeciesList& list
 }
 
 void AllowedSpeciesPanel::Add(const QString& species) {
-    if (species.isEmpty() || !ids_->findItems(species, Qt::MatchExactly).isEmpty()) return;
+    if (species.isEmpty() || ParseHex(species) == AllowedSpeciesEntry::kEndWord) return;
+    if (!ids_->findItems(species, Qt::MatchExactly).isEmpty()) return;
     ids_->addItem(species);
     ids_->scrollToBottom();
 }

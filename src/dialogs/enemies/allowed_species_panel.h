@@ -16,7 +16,7 @@ public:
     AllowedSpeciesPanel(Prompter& user, const QString& picture_folder);
 
     void RefreshAllowedEnemyList(const AllowedSpeciesList& list);
-    /// Appends an id unless a row has it already.
+    /// Appends an id unless a row has it already, or it is the list's end word.
     void Add(const QString& species);
     /// The rows, followed by the entries that are not shown.
     AllowedSpeciesList List() const;

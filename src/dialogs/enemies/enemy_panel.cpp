@@ -46,7 +46,11 @@ EnemyPanel::EnemyPanel(const EnemyInstance& enemy)
 
     MirrorProperties();
     ShowGfxMode();
-    connect(special_, &HexBox::textChanged, this, &EnemyPanel::MirrorProperties);
+    // The first digits of a word would be taken for its last, so the check boxes wait for the rest.
+    connect(special_, &HexBox::textEdited, this, [this] {
+        if (special_->IsComplete()) MirrorProperties();
+    });
+    connect(special_, &HexBox::editingFinished, this, &EnemyPanel::MirrorProperties);
     connect(properties_, &BitBoxes::Edited, this, &EnemyPanel::RebuildProperties);
     connect(gfx_mode_, &HexBox::textChanged, this, &EnemyPanel::ShowGfxMode);
     connect(gfx_button_, &QPushButton::clicked, this,

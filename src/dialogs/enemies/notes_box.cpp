@@ -23,7 +23,7 @@ NotesBox::NotesBox(Prompter& user, QString folder, const QString& prefix, const 
 }
 
 void NotesBox::LoadNotes(const QString& entry) {
-    path_ = folder_ + "/" + entry + ".txt";
+    path_ = PathIgnoringCase(folder_, entry + ".txt");
     const Bytes notes = FileExists(path_, user_) ? ReadFileIfPresent(path_) : Bytes();
     text_->setPlainText(notes.empty() ? "[NO TEXT FILE FOUND]" : DecodeText(notes));
     save_->setEnabled(true);

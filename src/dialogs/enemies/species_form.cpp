@@ -174,6 +174,10 @@ bool SpeciesForm::SaveAllowedSpecies() {
 }
 
 void SpeciesForm::Confirm() {
+    if (species_->Value() == EnemyInstance::kEndWord) {
+        throw Error(
+            "FFFF is not a species: it ends the room's list, and would cut off the enemies after it.");
+    }
     if (!SaveAllowedSpecies()) return;
     const bool chose_no_species =
         species_->text().isEmpty() && !SelectedEntry().isEmpty() && !IsObjectId(SelectedEntry());

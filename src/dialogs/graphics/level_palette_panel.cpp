@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "dialogs/graphics/block_files.h"
@@ -17,7 +18,6 @@ namespace telvo {
 namespace {
 
 constexpr QSize kSwatchSize(12, kPaletteRowHeight);
-constexpr int kExportedColors = 256;
 
 /// What the pointer shows while a row is carried.
 QImage RowPicture(std::span<const QRgb> colors) {
@@ -42,8 +42,9 @@ LevelPalettePanel::LevelPalettePanel(Document& document, const GraphicSet& set)
                     {Row({holder_, Stretch()}), constantly_save_}}));
 
     std::vector<QRgb> colors;
-    for (const SnesColor color : set.LevelPalette) colors.push_back(SnesToSwatch(color));
+    for (const SnesColor color : set.LevelPalette) colors.push_back(SnesToRgb(color));
     editor_->SetColors(colors);
+    ApplySliders();
 
     connect(editor_, &ColorEditor::Selected, this, &LevelPalettePanel::ApplySliders);
     connect(editor_, &ColorEditor::Edited, this, &LevelPalettePanel::ApplySliders);
@@ -55,8 +56,9 @@ LevelPalettePanel::LevelPalettePanel(Document& document, const GraphicSet& set)
 }
 
 void LevelPalettePanel::SaveToRom() {
-    if (SaveLevelPalette(document_.Rom(), set_number_, Colors(), document_.User()))
-        document_.ReloadGraphics();
+    const std::optional<RomImage> saved =
+        SaveLevelPalette(document_.Rom(), set_number_, Colors(), document_.User());
+    if (saved) document_.ReloadGraphics(*saved);
 }
 
 void LevelPalettePanel::Import() {
@@ -68,9 +70,7 @@ void LevelPalettePanel::Import() {
 }
 
 void LevelPalettePanel::Export() {
-    std::vector<QRgb> colors = editor_->Colors();
-    colors.resize(kExportedColors, qRgb(0, 0, 0));
-    ExportPaletteFile(document_, colors, document_.Rom().SideFile(SetSuffix(set_number_)));
+    ExportPaletteFile(document_, Colors(), document_.Rom().SideFile(SetSuffix(set_number_)));
 }
 
 QLayout* LevelPalettePanel::MakeRowButtons() {

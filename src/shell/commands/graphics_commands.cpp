@@ -19,11 +19,18 @@ void AtNormalBrightness(Document& document, const std::function<void()>& edit) {
     edit();
 }
 
+void EditGraphics(Telvo& window) {
+    GraphicEditor editor(window.Doc(), &window);
+    QObject::connect(&editor, &GraphicEditor::BlockChosen, &window.Editor(), &LevelEditor::ShowBlock);
+    window.Editor().ShowBlock(0);
+    editor.exec();
+}
+
 }  // namespace
 
 void ConnectGraphicsCommands(Telvo& window) {
     window.Bind("mnuGraphicsEditor",
-                [&] { AtNormalBrightness(window.Doc(), [&] { window.Open<GraphicEditor>(); }); });
+                [&] { AtNormalBrightness(window.Doc(), [&] { EditGraphics(window); }); });
     window.Bind("mnuBackgroundEditor", [&] { BG_Editor::Open(window.Doc(), &window); });
     window.BindWindow<ExceptionRooms1>("mnuExceptionEditor");
 }

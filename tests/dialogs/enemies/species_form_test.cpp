@@ -259,10 +259,28 @@ TEST_F(SpeciesFormTest, ThePropertiesWordIsRebuiltWhenACheckBoxChanges) {
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(IsChecked(form, "Check1_" + QString::number(i)), i == ticked) << shown;
     }
+}
+
+TEST_F(SpeciesFormTest, ThePropertiesWordCanBeTypedDigitByDigit) {
     SpeciesForm& form = Open();
-    Type(form, "EnemySpecial", "");
-    EXPECT_EQ(TextOf(form, "EnemySpecial"), "2000");
-    EXPECT_FALSE(IsChecked(form, "Check1_5"));
+    for (const auto& [typed, shown] :
+         {std::pair{"A805", "A805"}, {"8A05", "8A05"}, {"8000", "A000"}, {"0\n", "2000"}}) {
+        Type(form, "EnemySpecial", typed);
+        EXPECT_EQ(TextOf(form, "EnemySpecial"), shown);
+        EXPECT_EQ(IsChecked(form, "Check1_1"), ParseHex(QString(shown)) >= 0x8000) << typed;
+    }
+}
+
+TEST_F(SpeciesFormTest, TheEndWordOfTheListsIsNoSpecies) {
+    AllowSpecies(1);
+    SpeciesForm& form = Open();
+    Type(form, "EnemySpecies", "FFFF");
+    Click(form, "SpeedLabel");
+    EXPECT_EQ(RowCount("AllowedSpecies"), 1);
+    Click(form, "SpeciesCommand2");
+    EXPECT_THAT(User().TakeTexts(), SizeIs(1));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Enemy().Species, 0xD07F);
 }
 
 TEST_F(SpeciesFormTest, AnUnknownGfxModeIsReportedOnlyWhenItIsTyped) {

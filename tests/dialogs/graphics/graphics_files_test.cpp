@@ -36,10 +36,10 @@ TEST_F(GraphicsFilesTest, ImportedTilesShowInTheSheetButForThoseThatStayEmpty) {
     EXPECT_EQ(Unpacked(kSceneryGraphics), white);
     EXPECT_EQ(ReadFile(Folder().File("temp/ure.gfx")), white);
     Slide(Editor(), "Menu8x8VScroll1", 31);
-    EXPECT_EQ(PixelOf("Picture2", Cell(15, 35 - 31)), qRgb(248, 248, 248));
+    EXPECT_EQ(PixelOf("Picture2", Cell(15, 35 - 31)), qRgb(255, 255, 255));
     EXPECT_EQ(PixelOf("Picture2", Cell(0, 36 - 31)), qRgb(0, 0, 0));
     Click(Editor(), "Option1_4");
-    EXPECT_EQ(PixelOf("Picture2", Cell(15, 35 - 31)), qRgb(248, 248, 232));
+    EXPECT_EQ(PixelOf("Picture2", Cell(15, 35 - 31)), qRgb(255, 255, 239));
 }
 
 TEST_F(GraphicsFilesTest, TheCREGoesWhereThePatchForSeveralOfThemPoints) {

@@ -107,6 +107,15 @@ TEST_F(LevelPaletteTest, AnExportedPaletteUndoesLaterEdits) {
     EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
 }
 
+TEST_F(LevelPaletteTest, AColorIsExportedAtFullStrengthUntilItIsSelected) {
+    Patch(kPalette, RecompressBytes(Bytes(256, 0xFF)));
+    Open();
+    SelectColor(2);
+    Menu("SavePaletteFile1");
+    const Bytes file = ReadFile(Path("game_001.tpl"));
+    EXPECT_EQ(HexText(ByteSpan(file).subspan(4, 9)), "F8 F8 F8 FF FF FF F8 F8 F8");
+}
+
 TEST_F(LevelPaletteTest, AnImageThatIsCutOffOpensNoWindow) {
     WriteFile(ImagePath(), Image().Span(0, 0x78000));
     EXPECT_THROW(Open(), RomError);
