@@ -21,6 +21,7 @@ PaletteChooser::PaletteChooser(QWidget* preview)
     AddPage("Samus Palettes", Column({lists, Row({Stretch(), preview, Stretch()})}));
     AddPage("Special GFX Palettes",
             Column({special_, Row({offset_, max_index_, help, Stretch()}), Stretch()}));
+    setTabOrder(max_index_, Bar());
     ShowSpecialPlace();
 
     connect(special_, &QComboBox::currentIndexChanged, this, &PaletteChooser::ShowSpecialPlace);

@@ -12,6 +12,7 @@ Poses1::Poses1(Document& document, QWidget* parent)
       poses_(MakeList("PosesList1", PoseNames())),
       entries_(MakeList("TransitionsFound1")) {
     SetContents(Column({poses_, MakeProperties(), MakeTransitions()}));
+    setTabOrder(poses_, movement_);
     LoadPose(0);
 
     connect(poses_, &QComboBox::activated, this, [this](int pose) {

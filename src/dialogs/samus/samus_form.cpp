@@ -40,9 +40,11 @@ SamusForm::SamusForm(Document& document, QWidget* parent)
 
     QPushButton* import = CommandButton("LoadTPL1", "Import Palette", [this] { Import(); });
     QPushButton* export_row = CommandButton("SaveTPL1", "Export Palette", [this] { Export(); });
-    QBoxLayout* halves = Row({Column({chooser_, colors_->Sliders(),
-                                      Row({colors_->Picker(), Column({drag_label_, import, export_row})})}),
-                              Column({MakeSwatchRows(), Stretch(), MakeRowTools()})});
+    QBoxLayout* left = Column(
+        {chooser_, colors_->Sliders(), Row({colors_->Picker(), Column({drag_label_, import, export_row})})});
+    // The page bar drops unsaved colours, so it must not pass for a fourth colour slider.
+    left->insertSpacing(1, 14);
+    QBoxLayout* halves = Row({left, Column({MakeSwatchRows(), Stretch(), MakeRowTools()})});
     halves->setSpacing(10);
     SetContents(Column({halves, save_}));
 

@@ -1,7 +1,9 @@
 #include "dialogs/text/text_form.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "base/error.h"
 #include "base/hex.h"
 #include "game/text/area_names.h"
 #include "game/text/engine_text.h"
@@ -121,13 +123,13 @@ bool TextForm::SaveTextToRom() {
             return SaveEscapeText(text);
         case TextKind::AreaName:
             Rom().Edit([&](RomImage& image) { WriteAreaName(image, areas_->currentIndex(), text); });
-            return true;
+            break;
         case TextKind::Engine:
             return SaveEngineText(text);
         case TextKind::ItemPickup:
             break;
     }
-    return false;
+    return true;
 }
 
 bool TextForm::SaveGreenText(const QString& text) {

@@ -14,7 +14,7 @@
 namespace telvo {
 
 /// Edits the game's texts that belong to no room. "Save Text" writes into the image at once and reads the
-/// text back; a text that is not written stays in the box as it was typed.
+/// text back; a text that is refused stays in the box as it was typed.
 class TextForm : public Dialog {
 public:
     explicit TextForm(Document& document, QWidget* parent = nullptr);
@@ -29,7 +29,7 @@ private:
     void ReportUnknownGlyphs(const std::vector<int>& glyphs);
     void FindNextText();
 
-    /// These return false when the text was not written.
+    /// These return false when the text was refused or the user drew back.
     bool SaveTextToRom();
     bool SaveGreenText(const QString& text);
     bool SaveEscapeText(const QString& text);

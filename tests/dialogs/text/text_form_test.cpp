@@ -80,6 +80,7 @@ TEST_F(TextFormTest, ThePickUpTextIsOnlyRead) {
     Select("Item Pick-Ups");
     EXPECT_EQ(Text(), "SPARE BATTERY");
     Save("OTHER");
+    EXPECT_EQ(Text(), "SPARE BATTERY");
     EXPECT_EQ(Changes(), "");
 }
 
