@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "base/files.h"
 #include "rom/codec.h"
 #include "support/paths.h"

@@ -1,7 +1,5 @@
 #include <QLabel>
 
-#include <benchmark/benchmark.h>
-
 #include "base/files.h"
 #include "support/workbench.h"
 #include "target.h"

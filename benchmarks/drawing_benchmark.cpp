@@ -58,6 +58,7 @@ void BuildSheet(benchmark::State& state) {
 }
 BENCHMARK(BuildSheet);
 
+/// The floor for the figures of `DrawView`.
 void CopyAsManyPixels(benchmark::State& state) {
     QImage source(kView.size(), QImage::Format_RGB32);
     source.fill(Qt::gray);

@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <benchmark/benchmark.h>
-
 #include "editing/level_editor.h"
 #include "support/room_mouse.h"
 #include "support/sample_rooms.h"

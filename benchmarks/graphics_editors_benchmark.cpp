@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QScrollBar>
 
-#include <benchmark/benchmark.h>
-
 #include "dialogs/graphics/bg_editor.h"
 #include "dialogs/graphics/exception_rooms.h"
 #include "dialogs/graphics/graphic_editor.h"

@@ -1,8 +1,6 @@
 #include <cstdint>
 #include <random>
 
-#include <benchmark/benchmark.h>
-
 #include "rom/ips.h"
 #include "target.h"
 

@@ -9,8 +9,9 @@ namespace {
 /// From the file on disk to the `Room`.
 void LoadLargestRoom(benchmark::State& state) {
     Workbench bench;
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(LoadRoomState(bench.Doc().Rom().Read(), sample::kLargestRoom));
+    }
     SetTarget(state, 3);
 }
 BENCHMARK(LoadLargestRoom)->UseRealTime();

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+// What every benchmark includes: the library, and the means to state a target.
+
 namespace telvo {
 
 /// Has the report print the time of one round beside the most that it may take.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr PcOffset kRevealTable = 0x11727;   // $82:9727
 constexpr PcOffset kShipPosition = 0x14853;  // $82:C853
-constexpr PcOffset kMapTiles = 0xD3200;      // $9A:B200
 constexpr int kMapTileBytes = 16;
 
 /// After the empty tile comes one for each sum of these.
@@ -78,9 +77,9 @@ void AddAreaMaps(RomImage& image) {
     const QPoint ship = QPoint(landing_site.MapX, landing_site.MapY + 1) * kMapCellPixels;
     Place(image, kShipPosition, std::uint16_t(ship.x()), std::uint16_t(ship.y()));
 
-    // The maps share their sheet with layer 3, and take the place of some patterns that it does not use.
+    // They take the place of some patterns that layer 3 does not use.
     const Picture tiles = [](int x, int y) { return TilePixel(kEmptyMapTile + y / 8, x, y % 8); };
-    image.WriteBytes(kMapTiles + kEmptyMapTile * kMapTileBytes, CutIntoTiles(tiles, 1, 1 + kRoomTiles, 2));
+    image.WriteBytes(kCommonTiles + kEmptyMapTile * kMapTileBytes, CutIntoTiles(tiles, 1, 1 + kRoomTiles, 2));
 }
 
 }  // namespace telvo::sample

@@ -6,6 +6,7 @@
 #include "game/tilemap_word.h"
 #include "game_facts.h"
 #include "room/state_record.h"
+#include "rooms.h"
 #include "sample_image.h"
 
 namespace telvo::sample {
@@ -42,7 +43,7 @@ Bytes Instructions(PcOffset map, int pages) {
                   std::uint16_t(0));
 }
 
-/// Without it, level data is the size of layer 1, layer 1 and half as many bytes of BTS.
+/// Without one, the level data is a size word, that many bytes of layer 1 and half as many of BTS.
 bool HasLayer2(const RomImage& image, const RoomFacts& room) {
     const Bytes level = image.Decompress(room.LevelData).Data;
     return std::ssize(level) > 2 + Decode<std::uint16_t>(level) * 3 / 2;
@@ -63,10 +64,7 @@ void AddBackgrounds(RomImage& image) {
 
         for (const RoomFacts& room : RoomTable()) {
             if (room.Area != area || room.StateCount > 1 || HasLayer2(image, room)) continue;
-            const PcOffset record = room.Id + kStoredSize<RoomHeaderRecord> + 2;
-            auto state = image.Read<StateRecord>(record);
-            state.BGDataPointer = pointer;
-            image.Write(record, state);
+            EditOnlyState(image, room.Id, [&](StateRecord& state) { state.BGDataPointer = pointer; });
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "free_space.h"
+#include "graphics/color.h"
 #include "sample_image.h"
 
 namespace telvo::sample {
@@ -23,14 +24,13 @@ constexpr Row kSuits[] = {
 };
 
 /// A row as it is stored, `sixteenths` of the way to `tint`.
-std::vector<std::uint16_t> Tinted(const Row& row, QRgb tint, int sixteenths) {
+std::vector<SnesColor> Tinted(const Row& row, QRgb tint = 0, int sixteenths = 0) {
     const auto mix = [&](int from, int to) { return (from + (to - from) * sixteenths / 16) / 8; };
-    std::vector<std::uint16_t> words;
+    std::vector<SnesColor> colors;
     for (const QRgb color : row) {
-        words.push_back(std::uint16_t(mix(qRed(color), qRed(tint)) | mix(qGreen(color), qGreen(tint)) << 5 |
-                                      mix(qBlue(color), qBlue(tint)) << 10));
+        colors.push_back(SnesColor::FromParts(mix(qRed(color), qRed(tint)), mix(qGreen(color), qGreen(tint)), mix(qBlue(color), qBlue(tint))));
     }
-    return words;
+    return colors;
 }
 
 void PlaceFade(RomImage& image, PcOffset offset, const Row& row, int rows, QRgb tint) {
@@ -48,7 +48,7 @@ void AddSuit(RomImage& image, int suit) {
     constexpr std::uint16_t kFrameLength = 4;
 
     const Row& row = kSuits[suit];
-    PlaceFade(image, kDefault[suit], row, 1, 0);
+    Place(image, kDefault[suit], Tinted(row));
     PlaceFade(image, kCharge + 0x100 * suit, row, 8, 0xF8F8C0);
     for (int i = 0; i < 4; ++i) PlaceFade(image, kMoves + 0x200 * suit + 0x80 * i, row, 4, kMoveTints[i]);
     for (int i = 0; i < 16; ++i) {
@@ -62,7 +62,7 @@ void PlaceRamps(RomImage& image, PcOffset offset, int rows, int hue, int hue_ste
     for (int i = 0; i < rows; ++i) {
         Row row;
         for (int j = 0; j < 16; ++j) row[j] = QColor::fromHsl((hue + i * hue_step) % 360, 170, 15 * j).rgb();
-        PlaceFade(image, offset + 32 * i, row, 1, 0);
+        Place(image, offset + 32 * i, Tinted(row));
     }
 }
 

@@ -40,6 +40,9 @@ struct SpeciesFacts {
     QString Name;
 };
 
+/// The 2bpp tiles that layer 3 and the area maps share.
+inline constexpr PcOffset kCommonTiles = 0xD3200;  // $9A:B200
+
 /// The 263 rooms in address order.
 std::vector<RoomFacts> RoomTable();
 

@@ -4,6 +4,7 @@
 
 #include "free_space.h"
 #include "game/tilemap_word.h"
+#include "game_facts.h"
 #include "pictures.h"
 #include "random.h"
 #include "sample_image.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr PcOffset kPointerTable = 0x1ABF0;  // $83:ABF0
 constexpr PcOffset kLayer3Maps = 0x50000;    // $8A:8000
-constexpr PcOffset kTiles = 0xD3200;         // $9A:B200
 /// Those of lava, acid, spores and rain, from $87:A564.
 constexpr PcOffset kAnimatedTiles[] = {0x3A564, 0x3A6A4, 0x3A7E4, 0x3A974};
 
@@ -70,7 +70,7 @@ void AddLayer3(RomImage& image) {
     for (int type = kLava; type <= kFog; type += 2) pointers[type / 2] = maps.Add(Map(type));
     Place(image, kPointerTable, pointers);
 
-    PlaceBytes(image, kTiles, CutIntoTiles(CommonPixel, 16, 256, 2));
+    PlaceBytes(image, kCommonTiles, CutIntoTiles(CommonPixel, 16, 256, 2));
     for (int kind = 0; const PcOffset offset : kAnimatedTiles) {
         PlaceBytes(image, offset,
                    CutIntoTiles([kind](int x, int y) { return AnimatedPixel(kind, x, y); }, 4, 4, 2));

@@ -7,6 +7,7 @@
 #include "game/load_stations.h"
 #include "room/doors.h"
 #include "room/state_record.h"
+#include "rooms.h"
 #include "sample_image.h"
 
 namespace telvo::sample {
@@ -16,7 +17,6 @@ constexpr PcOffset kLoadStationTable = 0x44B5;  // $80:C4B5
 constexpr PcOffset kLoadStationLists = 0x44C5;  // $80:C4C5
 constexpr PcOffset kRoomVar = 0x7000;           // $80:F000
 constexpr PcOffset kRoomVarMark = 0x16B20;      // $82:EB20
-constexpr PcOffset kDoorRecords = 0x18C00;      // $83:8C00
 
 /// It has only the standard state.
 constexpr RoomId kRoomWithRoomVar = 0x7957D;
@@ -52,16 +52,12 @@ void AddRoomVar(RomImage& image) {
     Place(image, kRoomVarMark, std::uint8_t(0x20));
     // Dark green and without a fade; runs $80:F100 once.
     Place(image, kRoomVar, RoomVarRecord{.MultiVar1 = 0x0A10, .CodeBankVar = 0x0580, .CodePointer = 0xF100});
-
-    const PcOffset offset = kRoomWithRoomVar + kStoredSize<RoomHeaderRecord> + kStoredSize<std::uint16_t>;
-    auto state = image.Read<StateRecord>(offset);
-    state.RoomVarPointer = PcToSnes(kRoomVar).Address;
-    image.Write(offset, state);
+    EditOnlyState(image, kRoomWithRoomVar, [](StateRecord& state) { state.RoomVarPointer = PcToSnes(kRoomVar).Address; });
 }
 
 }  // namespace
 
-/// The load stations and a RoomVar record. Both name rooms, which must be there already.
+/// The load stations and a RoomVar record.
 void AddRoomTables(RomImage& image) {
     AddLoadStations(image);
     AddRoomVar(image);

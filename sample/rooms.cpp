@@ -1,3 +1,5 @@
+#include "rooms.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -133,7 +135,7 @@ void AddRooms(RomImage& image) {
     ForEachInParallel(levels, [](Level& level) { level.Painted = PaintLevel(*level.Owner, level.Where); });
     for (const Level& level : levels) PlaceStream(image, level.Where, level.Painted.Stream);
 
-    Stretch door_records(image, 0x18C00, 0x1ABF0);  // $83:8C00
+    Stretch door_records(image, kDoorRecords, kDoorRecordsEnd);
     std::map<RoomId, Pointers> exits, entrances;
     for (const RoomPlan& room : rooms) {
         for (const PlannedDoor& door : room.Doors) {
@@ -151,11 +153,17 @@ void AddRooms(RomImage& image) {
                    MakeStates(room, levels, entrances[room.Id], contents), exits[room.Id]);
         if (room.HasScrollData) Append(bytes, Encode(ScrollData(room)));
         // Whatever follows a door table ends it, but free space would read as more doors.
-        if (int(bytes.size()) < room.Space) bytes.push_back(0);
-        if (int(bytes.size()) < room.Space) bytes.push_back(0);
+        bytes.resize(bytes.size() + std::clamp(room.Space - int(bytes.size()), 0, 2));
         PlaceBytes(image, room.Id, bytes);
     }
     AddGunshipCode(image);
+}
+
+void EditOnlyState(RomImage& image, RoomId room, const std::function<void(StateRecord&)>& change) {
+    const PcOffset offset = room + kStoredSize<RoomHeaderRecord> + kStoredSize<TestCode>;
+    auto state = image.Read<StateRecord>(offset);
+    change(state);
+    image.Write(offset, state);
 }
 
 }  // namespace telvo::sample

@@ -19,7 +19,7 @@ void AddGraphicSets(RomImage& image);
 void AddLayer3(RomImage& image);
 void AddPlmTables(RomImage& image);
 void AddPoses(RomImage& image);
-void AddRoomTables(RomImage& image);
+void AddRoomTables(RomImage& image);  ///< After the rooms.
 void AddRooms(RomImage& image);
 void AddSpecialGraphics(RomImage& image);
 void AddSpeciesTables(RomImage& image);

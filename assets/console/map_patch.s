@@ -3,7 +3,7 @@
 ;
 ; A group is eight cells, one byte of an area's explored map. A saved game holds only the listed
 ; groups, in the order of the list. Both routines are called by JSR and keep the status register and
-; the data bank.
+; the data bank. They also put back the direct page, where a caller may hold its slot and checksum.
 
 .include "lorom.inc"
 
@@ -27,9 +27,15 @@ GroupsLeft      = $14                   ; In this area, after the current one.
         pea WORK_BANK * $0101
         plb
         plb
+        pei (Area)
+        pei (GroupsLeft)
 .endmacro
 
 .macro leave
+        plx
+        stx GroupsLeft
+        plx
+        stx Area
         plb
         plp
         rts

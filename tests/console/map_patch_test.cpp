@@ -38,11 +38,11 @@ Bytes FirstGroups(int count) {
     return groups;
 }
 
-/// Runs a routine, and expects it to change only `length` bytes at `address` and its scratch space.
+/// Runs a routine, and expects it to change only `length` bytes at `address` and the stack.
 void RunWithin(Cartridge& cartridge, Entry entry, std::uint8_t status, int address, int length) {
     Bytes allowed = cartridge.Read(0, 0x10000);
     cartridge.Run(entry, status);
-    for (const auto& [start, size] : {std::pair(address, length), {0x00, 6}, {0x12, 10}, {0x1FE0, 0x20}}) {
+    for (const auto& [start, size] : {std::pair(address, length), {0x1FE0, 0x20}}) {
         std::ranges::copy(cartridge.Read(start, size), allowed.begin() + start);
     }
     EXPECT_EQ(Differences(allowed, cartridge.Read(0, 0x10000)), "");
