@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 #include <QPointer>
@@ -9,6 +8,7 @@
 
 #include "document/document.h"
 #include "editing/level_editor.h"
+#include "shell/connect_command.h"
 #include "shell/menus.h"
 
 namespace telvo {
@@ -32,16 +32,9 @@ public:
     void Bind(const QString& item, std::function<void()> command) { menus_.Bind(item, std::move(command)); }
 
     /// The same for a signal. The command takes all of the signal's arguments, or none.
-    template <typename Sender, typename... Arguments, typename Command>
-    void On(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arguments...),
-            Command command) {
-        connect(sender, signal, this, [this, command](Arguments... arguments) {
-            if constexpr (std::is_invocable_v<Command>) {
-                RunCommand(document_.User(), command);
-            } else {
-                RunCommand(document_.User(), [&] { command(arguments...); });
-            }
-        });
+    template <typename Sender, typename Signal, typename Command>
+    void On(const Sender* sender, Signal signal, Command command) {
+        ConnectCommand(sender, signal, this, document_.User(), std::move(command));
     }
 
     /// Runs an editor window over this one until it is closed.

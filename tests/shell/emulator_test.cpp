@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "shell/shell_test.h"
+#include "support/recorder.h"
 #include "support/sample_rooms.h"
 
 namespace telvo {
@@ -14,10 +15,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr char kNoEmulator[] = "TELVO currently has no default emulator to test rooms in.\n\nChoose one now?";
-
-/// An emulator that writes how many arguments it got, and the first, into a file beside itself.
-constexpr char kRecorder[] =
-    "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
 
 class EmulatorTest : public ShellTest {
 protected:
@@ -41,12 +38,6 @@ protected:
         MoveMouse(Find(Window(), "Picture2"), {19 * 16 + 5, 3 * 16 + 5});
         PressKey(Window(), Qt::Key_Return);
     }
-
-    QString WaitForArguments() {
-        const QString path = Emulator() + ".args";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 30000));
-        return QString::fromUtf8(AsText(ReadFile(path)));
-    }
 };
 
 TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
@@ -66,7 +57,7 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
     User().WillAnswer(Answer::Yes);
     User().WillChoose(Emulator());
     PressEnterInRoom();
-    EXPECT_EQ(WaitForArguments(), "1|" + Copy());
+    EXPECT_EQ(RecordedArguments(Emulator()), "1|" + Copy());
     EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator));
     EXPECT_TRUE(IsCovered());
     EXPECT_EQ(Changes(), "");

@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "support/driver.h"
+#include "support/recorder.h"
 #include "support/workbench.h"
 
 namespace telvo {
@@ -16,10 +17,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr char kNoDescription[] = "Executable file (*.exe).\nNo description available.";
-
-/// A plug-in that writes how many arguments it got, and the first, into a file beside itself.
-constexpr char kRecorder[] =
-    "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
 
 QByteArray Description() {
     return "SPI 1.20beta    " + QByteArray("Ren\xE9").leftJustified(32) +
@@ -37,11 +34,6 @@ QStringList Items(const Plugins& window) {
     QStringList items;
     for (int row = 0; row < list.count(); ++row) items << list.item(row)->text();
     return items;
-}
-
-QString RecordedArguments(const QString& program) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(program + ".args"); }, 20000));
-    return QString::fromUtf8(AsText(ReadFileIfPresent(program + ".args")));
 }
 
 class PluginsTest : public EditorTest {

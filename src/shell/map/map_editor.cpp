@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/connect_command.h"
 #include "shell/map/map_canvas.h"
 #include "shell/map/map_panel.h"
 #include "shell/map/map_saving.h"
@@ -20,14 +21,6 @@ constexpr int kShipGrip = 2;
 
 }  // namespace
 
-template <typename Sender, typename... Arguments, typename Command>
-void MapEditor::On(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arguments...),
-                   Command command) {
-    connect(sender, signal, this, [this, command](Arguments... arguments) {
-        RunCommand(document_.User(), [&] { command(arguments...); });
-    });
-}
-
 MapEditor::MapEditor(Document& document, QWidget* parent)
     : QWidget(parent),
       document_(document),
@@ -38,6 +31,9 @@ MapEditor::MapEditor(Document& document, QWidget* parent)
     setLayout(contents);
     hide();
 
+    const auto on = [this](const auto* sender, auto signal, auto command) {
+        ConnectCommand(sender, signal, this, document_.User(), command);
+    };
     connect(canvas_, &TileGrid::Pressed, this, &MapEditor::Press);
     connect(canvas_, &TileGrid::Moved, this, &MapEditor::Track);
     connect(canvas_, &TileGrid::FlipKeyPressed, this, &MapEditor::Flip);
@@ -45,14 +41,14 @@ MapEditor::MapEditor(Document& document, QWidget* parent)
         panel_->TakeMoveRoomRequest();
         MoveRoom(cell);
     });
-    On(canvas_, &MapCanvas::OpenRoomKeyPressed, [this](QPoint cell) { OpenRoomAt(cell); });
-    On(canvas_, &MapCanvas::SnapshotKeyPressed, [this] { TakeSnapshot(); });
+    on(canvas_, &MapCanvas::OpenRoomKeyPressed, [this](QPoint cell) { OpenRoomAt(cell); });
+    on(canvas_, &MapCanvas::SnapshotKeyPressed, [this] { TakeSnapshot(); });
 
     connect(panel_, &MapPanel::LookChanged, this, &MapEditor::DrawAreaMap);
-    On(panel_, &MapPanel::LoadRequested, [this] { LoadMap(); });
-    On(panel_, &MapPanel::SaveRequested, [this] { SaveMap(document_, map_); });
-    On(panel_, &MapPanel::MapPatchRequested, [this] { OfferMapPatch(document_); });
-    On(panel_, &MapPanel::ShipDropped, [this](QWidget* target, QPoint position) {
+    on(panel_, &MapPanel::LoadRequested, [this] { LoadMap(); });
+    on(panel_, &MapPanel::SaveRequested, [this] { SaveMap(document_, map_); });
+    on(panel_, &MapPanel::MapPatchRequested, [this] { OfferMapPatch(document_); });
+    on(panel_, &MapPanel::ShipDropped, [this](QWidget* target, QPoint position) {
         if (target == canvas_) PlaceShip(position);
     });
 

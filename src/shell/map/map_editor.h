@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include <QWidget>
 
 #include "document/document.h"
@@ -26,11 +24,6 @@ public:
     void TakeSnapshot();
 
 private:
-    /// Connects a signal to a command, and shows the `Error` that stops that.
-    template <typename Sender, typename... Arguments, typename Command>
-    void On(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arguments...),
-            Command command);
-
     void Press(QPoint cell, Qt::MouseButton button);
     void Track(QPoint cell, Qt::MouseButtons buttons);
     void Paint(QPoint cell);
