@@ -28,7 +28,8 @@ std::vector<SnesColor> Tinted(const Row& row, QRgb tint = 0, int sixteenths = 0)
     const auto mix = [&](int from, int to) { return (from + (to - from) * sixteenths / 16) / 8; };
     std::vector<SnesColor> colors;
     for (const QRgb color : row) {
-        colors.push_back(SnesColor::FromParts(mix(qRed(color), qRed(tint)), mix(qGreen(color), qGreen(tint)), mix(qBlue(color), qBlue(tint))));
+        colors.push_back(SnesColor::FromParts(mix(qRed(color), qRed(tint)), mix(qGreen(color), qGreen(tint)),
+                                              mix(qBlue(color), qBlue(tint))));
     }
     return colors;
 }

@@ -52,7 +52,8 @@ void AddRoomVar(RomImage& image) {
     Place(image, kRoomVarMark, std::uint8_t(0x20));
     // Dark green and without a fade; runs $80:F100 once.
     Place(image, kRoomVar, RoomVarRecord{.MultiVar1 = 0x0A10, .CodeBankVar = 0x0580, .CodePointer = 0xF100});
-    EditOnlyState(image, kRoomWithRoomVar, [](StateRecord& state) { state.RoomVarPointer = PcToSnes(kRoomVar).Address; });
+    EditOnlyState(image, kRoomWithRoomVar,
+                  [](StateRecord& state) { state.RoomVarPointer = PcToSnes(kRoomVar).Address; });
 }
 
 }  // namespace

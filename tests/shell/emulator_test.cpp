@@ -2,7 +2,7 @@
 #include <numeric>
 #include <utility>
 
-#include <QTest>
+#include <QFile>
 
 #include "base/files.h"
 #include "shell/shell_test.h"

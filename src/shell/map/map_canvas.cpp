@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 
 #include "game/area_map.h"
 #include "widgets/controls.h"
@@ -12,7 +11,7 @@ namespace telvo {
 MapCanvas::MapCanvas(const QImage& ship_icon)
     : TileGrid("MapPicture2", {kMapColumns, kMapRows}, kMapCellPixels, QColor(0, 0, 192)),
       outline_(Named<QFrame>("Target_3", this)),
-      ship_(Named<QLabel>("ShipIconImage1", this)) {
+      ship_(new Canvas("ShipIconImage1", ship_icon.size(), Qt::transparent)) {
     TakeKeysOnHover();
     // A frame would hide most of so small a cell. The magnifier shows where the mouse is.
     PinFrame();
@@ -22,8 +21,8 @@ MapCanvas::MapCanvas(const QImage& ship_icon)
     outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTextColor(outline_, Qt::yellow);
 
-    ship_->setPixmap(QPixmap::fromImage(ship_icon));
-    ship_->resize(ship_icon.size());
+    ship_->setParent(this);
+    ship_->SetPicture(ship_icon);
     ship_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

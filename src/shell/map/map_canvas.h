@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QFrame>
-#include <QLabel>
 
 #include "widgets/tile_grid.h"
 
@@ -37,7 +36,7 @@ protected:
 
 private:
     QFrame* outline_;
-    QLabel* ship_;
+    Canvas* ship_;
 };
 
 }  // namespace telvo

@@ -130,7 +130,10 @@ QWidget* MapPanel::MakeRevealOption() {
 }
 
 QWidget* MapPanel::MakeIcons(const QImage& ship_icon) {
-    ship_icon_->setPixmap(QPixmap::fromImage(ship_icon.scaled(ship_icon.size() * 2)));
+    // Twice its size, with pixels to spare: on a dense screen a label would blur what it enlarges.
+    QPixmap enlarged = QPixmap::fromImage(ship_icon.scaled(ship_icon.size() * 4));
+    enlarged.setDevicePixelRatio(2);
+    ship_icon_->setPixmap(enlarged);
     ship_icon_->setAlignment(Qt::AlignCenter);
     ship_icon_->setToolTip("Drag the ship onto the map of Crateria.");
     MakeDragSource(ship_icon_, ship_icon,

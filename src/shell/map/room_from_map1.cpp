@@ -8,7 +8,8 @@
 namespace telvo {
 namespace {
 
-constexpr QSize kListSize(230, 120);
+/// Wide enough for the title.
+constexpr QSize kListSize(290, 120);
 
 }  // namespace
 
