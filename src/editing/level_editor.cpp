@@ -5,7 +5,6 @@
 #include "editing/clipboard_panel.h"
 #include "editing/placement_rules.h"
 #include "editing/room_input.h"
-#include "editing/room_panel.h"
 #include "editing/scroll_editor_panel.h"
 #include "editing/tile_panel.h"
 #include "editing/type_panel.h"

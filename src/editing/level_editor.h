@@ -7,16 +7,18 @@
 
 #include "document/document.h"
 #include "editing/editor_requests.h"
+#include "editing/room_panel.h"
 
 namespace telvo {
 
-/// The room view with all its tools. It makes their panels as children of `window`, which places them
-/// and answers the signals of `EditorRequests`. The enemy pop-up `mnuEnemy` is a child of `window` too.
+/// The room view with all its tools. It makes their panels as children of `window`, which places them,
+/// keeps them disabled until there is a room, and answers the signals of `EditorRequests`. The enemy pop-up
+/// `mnuEnemy` is a child of `window` too.
 ///
 /// It must be destroyed before the window's children are, as a member of the window is.
 class LevelEditor : public EditorRequests {
 public:
-    static constexpr int kScrollBarThickness = 17;
+    static constexpr int kScrollBarThickness = RoomPanel::kBarThickness;
     /// Of the tile panel and the scroll editor's panel.
     static constexpr QSize kLowerPanelSize{529, 128};
 

@@ -33,6 +33,8 @@ public:
     int Count(ObjectKind kind) const;
     /// In the view's pixels, with the transparent margin that the picture may have.
     QRect Rect(RoomObject object) const;
+    /// The same where its entry says.
+    QRect HomeRect(RoomObject object) const;
     /// The topmost picture that is seen at a pixel.
     std::optional<RoomObject> At(QPoint position) const;
 
@@ -52,7 +54,6 @@ private:
 
     int ShownCount(ObjectKind kind) const;
     const QImage& Picture(RoomObject object) const;
-    QRect HomeRect(RoomObject object) const;
     QRect OpaqueRect(RoomObject object) const;
 
     const Document& document_;

@@ -68,7 +68,8 @@ std::optional<RoomObject> ObjectTool::Release(const QMouseEvent& event) {
         // A place just beyond the left or the top is stored as one far outside, out of the mouse's reach.
         view_.Objects().Displace(object, drop.topLeft());
     } else {
-        document_.EditRoom([&](Room& room) { PlacePLM(room.PLMPopulation[object.Index], drop, tile_size); });
+        const QPoint blocks = (drop.topLeft() - view_.Objects().HomeRect(object).topLeft()) / tile_size;
+        document_.EditRoom([&](Room& room) { MovePLM(room.PLMPopulation[object.Index], blocks); });
         view_.Objects().PutBack(object);
     }
     return object;

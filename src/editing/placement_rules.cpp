@@ -44,9 +44,9 @@ void PlaceEnemy(std::vector<EnemyInstance>& enemies, int index, QRect picture, i
     }
 }
 
-void PlacePLM(PLMEntry& plm, QRect picture, int tile_size) {
-    plm.X = std::uint8_t(std::clamp(Centre(picture).x() / tile_size, 0, 0xFF));
-    plm.Y = std::uint8_t(std::clamp(Centre(picture).y() / tile_size, 0, 0xFF));
+void MovePLM(PLMEntry& plm, QPoint blocks) {
+    plm.X = std::uint8_t(std::clamp(plm.X + blocks.x(), 0, 0xFF));
+    plm.Y = std::uint8_t(std::clamp(plm.Y + blocks.y(), 0, 0xFF));
 }
 
 }  // namespace telvo

@@ -25,7 +25,7 @@ QPoint PLMDropCorner(QRect picture, QPoint drag, int tile_size);
 /// Puts an enemy at its picture's centre. The parts of the gunship follow each other unless `split_ship`.
 void PlaceEnemy(std::vector<EnemyInstance>& enemies, int index, QRect picture, int tile_size,
                 bool split_ship);
-/// Puts a PLM on the block under its picture's centre, or on the nearest that its bytes can name.
-void PlacePLM(PLMEntry& plm, QRect picture, int tile_size);
+/// Moves a PLM by columns and rows, as far as its bytes can name them.
+void MovePLM(PLMEntry& plm, QPoint blocks);
 
 }  // namespace telvo

@@ -7,7 +7,6 @@
 #include <QWheelEvent>
 
 #include "base/rounding.h"
-#include "editing/first_room.h"
 #include "widgets/controls.h"
 
 namespace telvo {
@@ -37,7 +36,6 @@ RoomPanel::RoomPanel(Document& document, EditorRequests& requests, QWidget* pare
         control->setParent(this);
         control->setFocusPolicy(Qt::NoFocus);
     }
-    EnableWithFirstRoom(document, this);
 
     connect(corner_button_, &QPushButton::clicked, &requests, &EditorRequests::MostRecentRoomRequested);
     connect(across_, &QScrollBar::valueChanged, this, &RoomPanel::MoveView);

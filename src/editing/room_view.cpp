@@ -89,12 +89,14 @@ bool RoomView::event(QEvent* event) {
 void RoomView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region()) {
+        // Qt copies straight into a rectangle, but hands any other shape to its threads row by row.
+        painter.setClipRect(area);
         renderer_.DrawRoom(document_.CurrentRoom(), document_.Sheet(), document_.View(), area, buffer_);
         painter.drawImage(area.topLeft(), buffer_, QRect(QPoint(), area.size()));
+        objects_.Paint(painter, area);
+        if (shows_liquid_) PaintLiquid(painter);
+        DrawCursorFrame(painter, cursor_frame_);
     }
-    objects_.Paint(painter, event->rect());
-    if (shows_liquid_) PaintLiquid(painter);
-    DrawCursorFrame(painter, cursor_frame_);
 }
 
 void RoomView::PaintLiquid(QPainter& painter) const {

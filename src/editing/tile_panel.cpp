@@ -6,7 +6,6 @@
 
 #include "base/hex.h"
 #include "editing/clipboard_rules.h"
-#include "editing/first_room.h"
 #include "editing/make_defaults.h"
 #include "widgets/controls.h"
 
@@ -23,7 +22,6 @@ TilePanel::TilePanel(Document& document, QSize size, QWidget* parent)
     bar_->setParent(this);
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setGeometry(tiles_->width(), 0, width() - tiles_->width(), height());
-    EnableWithFirstRoom(document, this);
 
     connect(bar_, &QScrollBar::valueChanged, this, [this](int row) { tiles_->move(0, -row * kBlockPixels); });
     connect(tiles_, &TileGrid::Pressed, this, &TilePanel::BeginSelection);

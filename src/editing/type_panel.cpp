@@ -1,7 +1,6 @@
 #include "editing/type_panel.h"
 
 #include "editing/block_rules.h"
-#include "editing/first_room.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
 
@@ -14,7 +13,6 @@ TypePanel::TypePanel(Document& document, QWidget* parent)
       show_on_map_(Named<QCheckBox>("PatternPreviewCheck", "Show Type on Map")) {
     setLayout(Column({picker_, show_on_map_}));
     layout()->setContentsMargins(5, 2, 5, 0);
-    EnableWithFirstRoom(document, this);
 
     connect(picker_, &BlockTypePicker::Chosen, this, [this] {
         ApplyBlockType();

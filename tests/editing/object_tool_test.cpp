@@ -82,6 +82,13 @@ TEST_F(ObjectToolTest, SnapPutsTheCornerOnTheGridButAClickMovesNothing) {
 
     DragBy({101, 101}, {2, 3});
     EXPECT_EQ(Enemy(0), QPoint(104, 112));
+
+    // Scaled down, this picture has its centre in the next block.
+    MakePicture("PLM", kOddSized, {31, 31}, {0, 0, 31, 31});
+    editor_.SetTileSize(4);
+    Populate({}, {{kOddSized, 9, 9}});
+    room_.Click({9, 9});
+    EXPECT_EQ(PLM(0), QPoint(9, 9));
 }
 
 TEST_F(ObjectToolTest, GunshipMovesAsOneUnlessItIsSplit) {

@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "shell/shell_test.h"
+#include "support/room_mouse.h"
 #include "support/sample_rooms.h"
 
 namespace telvo {
@@ -47,27 +48,33 @@ TEST_F(RoomCommandsTest, OnePointerWindowStaysOpenWhileRoomsAreBrowsed) {
 }
 
 TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
-    LevelEditor& editor = Window().Editor();
+    const RoomMouse room(Window(), Doc());
+    const auto press = [&](QPoint cell, Qt::Key key) {
+        Show(Window());
+        room.PressKey(cell, key);
+    };
     const auto leave = [](QWidget&) {};
     WithWindow(
-        "DoorForm1", [&] { emit editor.DoorEditorRequested(0); }, leave);
+        "DoorForm1", [&] { press({0, 6}, Qt::Key_D); }, leave);
     WithWindow(
-        "SaveScrollPLM1", [&] { emit editor.ScrollPLMRequested(); }, leave);
+        "SaveScrollPLM1", [&] { emit Window().Editor().ScrollPLMRequested(); }, leave);
     User().WillType("West");
-    emit editor.CloneDoorRequested({0, 6});
+    press({0, 6}, Qt::Key_C);
     EXPECT_EQ(Doc().Kept().CloneDoorList.size(), 1);
 
+    LevelData expected = Doc().CurrentRoom().Level;
+    expected.BTSBytes[Doc().CurrentRoom().BlockAt(5, 2)] = 0x7A;
     WithWindow(
-        "MiscForm1",
-        [&] {
-            emit editor.QuickBTSRequested(5, 7, {100, 100});
-        },
-        [](QWidget& box) {
+        "MiscForm1", [&] { press({5, 2}, Qt::Key_7); },
+        [&](QWidget& box) {
             Show(box);
-            EXPECT_EQ(box.pos(), QPoint(116, 100));
+            EXPECT_EQ(box.pos(), room.View().mapToGlobal(QPoint(6, 2) * kBlockPixels));
             PressKey(box, Qt::Key_A);
             EXPECT_FALSE(box.isVisible());
         });
+    WithWindow(
+        "MiscForm1", [&] { press({6, 2}, Qt::Key_7); }, leave);
+    EXPECT_TRUE(Doc().CurrentRoom().Level == expected);
 }
 
 }  // namespace
