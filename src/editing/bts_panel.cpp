@@ -5,6 +5,7 @@
 #include "base/hex.h"
 #include "editing/block_rules.h"
 #include "graphics/slope_shapes.h"
+#include "widgets/canvas.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
 
@@ -48,11 +49,11 @@ QWidget* BTSPanel::MakeValueSource() {
     QComboBox* values = MakeList("BTS_List1", BTSItems());
     values->setStyleSheet("combobox-popup: 0");  // Or the list would be as high as the screen.
     values->setMaxVisibleItems(16);
-    auto* handle = Named<QLabel>("BTS_Image1");
-    handle->setPixmap(QPixmap(kDragPicture));
-    handle->setFixedSize(handle->sizeHint());
+    const QImage picture(kDragPicture);
+    auto* handle = new Canvas("BTS_Image1", picture.size(), Qt::transparent);
+    handle->SetPicture(picture);
     handle->setToolTip("Drag over tile to change");
-    MakeDragSource(handle, QImage(kDragPicture), DropBTSTool([values](LevelData& level, int block) {
+    MakeDragSource(handle, picture, DropBTSTool([values](LevelData& level, int block) {
                        SetBlockBTS(level, block, values->currentIndex());
                    }));
     return Group("BTS", Row({values, handle}), "BTS_Drag1");

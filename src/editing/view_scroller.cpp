@@ -2,11 +2,10 @@
 
 #include <chrono>
 
-#include "widgets/controls.h"
-
 namespace telvo {
 namespace {
 
+constexpr QSize kSignSize(64, 64);
 constexpr std::chrono::milliseconds kWheelTick(17);
 constexpr std::chrono::milliseconds kEdgePause(10);
 /// Nearer to the panel's centre than this, the mouse does not scroll.
@@ -23,9 +22,9 @@ int EdgeStep(int cell, int first_seen, int seen) {
 }  // namespace
 
 ViewScroller::ViewScroller(RoomPanel& panel)
-    : panel_(panel), sign_(Named<QLabel>("WheelScrollerImage1", &panel)) {
-    sign_->setPixmap(QPixmap(":/ui/wheel_scroller.png"));
-    sign_->adjustSize();
+    : panel_(panel), sign_(new Canvas("WheelScrollerImage1", kSignSize, Qt::transparent)) {
+    sign_->setParent(&panel);
+    sign_->SetPicture(QImage(":/ui/wheel_scroller.png"));
     sign_->setAttribute(Qt::WA_TransparentForMouseEvents);
     sign_->hide();
     QObject::connect(&wheel_timer_, &QTimer::timeout, [this] { WheelScrollTick(); });

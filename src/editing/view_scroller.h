@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLabel>
 #include <QPoint>
 #include <QTimer>
 
 #include "editing/room_panel.h"
+#include "widgets/canvas.h"
 
 namespace telvo {
 
@@ -26,7 +26,7 @@ private:
     void WheelScrollTick();
 
     RoomPanel& panel_;
-    QLabel* sign_;
+    Canvas* sign_;
     QPoint from_centre_;
     QTimer wheel_timer_;
     QTimer edge_pause_;

@@ -134,8 +134,8 @@ private:
 
     /// With the clipboard or the type selector.
     void Fiddle() {
-        QWidget& control = Find(window_, OneOf({"MenuPicture1", "MenuPicture1", "PreviewClip", "HFlip", "VFlip",
-                                                "VScroll1", "BTSMenuFlip_0"}));
+        QWidget& control = Find(window_, OneOf({"MenuPicture1", "MenuPicture1", "PreviewClip", "HFlip",
+                                                "VFlip", "VScroll1", "BTSMenuFlip_0"}));
         const QRect seen = control.visibleRegion().boundingRect();
         const QPoint start = SpotIn(seen);
         DragMouse(control, start, control, SpotIn(seen));
@@ -158,11 +158,11 @@ TEST_F(RandomInputTest, SaveStoresExactlyTheRoomInMemoryAndSparesAllOthers) {
         int TileSize;
         Mode Shown;
     } rounds[] = {
-        {sample::kSmallRoom, 16, Mode::BothLayers},         {sample::kSmallRoom, 32, Mode::Layer2},
-        {sample::kRoomWithLayer2, 24, Mode::Layer2},        {sample::kRoomWithLayer2, 12, Mode::Layer1},
-        {sample::kLargestRoom, 4, Mode::BothLayers},        {sample::kLargestRoom, 8, Mode::Scrolls},
-        {sample::kRoomWithEmptyFX1, 32, Mode::Layer1},      {sample::kRoomWithLongLevelData, 8, Mode::Layer1},
-        {sample::kCeresRoomWithoutCRE, 20, Mode::Layer1},   {sample::kRoomWithoutScrollData, 8, Mode::Scrolls},
+        {sample::kSmallRoom, 16, Mode::BothLayers},       {sample::kSmallRoom, 32, Mode::Layer2},
+        {sample::kRoomWithLayer2, 24, Mode::Layer2},      {sample::kRoomWithLayer2, 12, Mode::Layer1},
+        {sample::kLargestRoom, 4, Mode::BothLayers},      {sample::kLargestRoom, 8, Mode::Scrolls},
+        {sample::kRoomWithEmptyFX1, 32, Mode::Layer1},    {sample::kRoomWithLongLevelData, 8, Mode::Layer1},
+        {sample::kCeresRoomWithoutCRE, 20, Mode::Layer1}, {sample::kRoomWithoutScrollData, 8, Mode::Scrolls},
     };
     const RomImage before = Image();
     std::map<RoomId, Room> edited;
@@ -187,7 +187,8 @@ TEST_F(RandomInputTest, SaveStoresExactlyTheRoomInMemoryAndSparesAllOthers) {
         ExpectSame(Saved(), in_memory);
         edited[round.Id] = in_memory;
     }
-    EXPECT_THAT(changed, testing::IsSupersetOf({"layer 1", "layer 2", "BTS", "scrolls", "FX1", "enemies", "PLMs"}));
+    EXPECT_THAT(changed,
+                testing::IsSupersetOf({"layer 1", "layer 2", "BTS", "scrolls", "FX1", "enemies", "PLMs"}));
 
     const RomImage after = Image();
     for (const RoomId id : Doc().RoomList()) {
@@ -198,8 +199,9 @@ TEST_F(RandomInputTest, SaveStoresExactlyTheRoomInMemoryAndSparesAllOthers) {
         }
         const Room standard = LoadRoomState(before, id).Loaded;
         for (const StateListEntry& state : standard.States) {
-            ExpectSame(LoadRoomState(after, id, state.Choice).Loaded,
-                       state.Choice == standard.Choice ? standard : LoadRoomState(before, id, state.Choice).Loaded);
+            ExpectSame(
+                LoadRoomState(after, id, state.Choice).Loaded,
+                state.Choice == standard.Choice ? standard : LoadRoomState(before, id, state.Choice).Loaded);
         }
     }
 }

@@ -55,7 +55,11 @@ TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
     };
     const auto leave = [](QWidget&) {};
     WithWindow(
-        "DoorForm1", [&] { press({0, 6}, Qt::Key_D); }, leave);
+        "DoorForm1",
+        [&] {
+            press({0, 6}, Qt::Key_D);
+        },
+        leave);
     WithWindow(
         "SaveScrollPLM1", [&] { emit Window().Editor().ScrollPLMRequested(); }, leave);
     User().WillType("West");
@@ -65,7 +69,10 @@ TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
     LevelData expected = Doc().CurrentRoom().Level;
     expected.BTSBytes[Doc().CurrentRoom().BlockAt(5, 2)] = 0x7A;
     WithWindow(
-        "MiscForm1", [&] { press({5, 2}, Qt::Key_7); },
+        "MiscForm1",
+        [&] {
+            press({5, 2}, Qt::Key_7);
+        },
         [&](QWidget& box) {
             Show(box);
             EXPECT_EQ(box.pos(), room.View().mapToGlobal(QPoint(6, 2) * kBlockPixels));
@@ -73,7 +80,11 @@ TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
             EXPECT_FALSE(box.isVisible());
         });
     WithWindow(
-        "MiscForm1", [&] { press({6, 2}, Qt::Key_7); }, leave);
+        "MiscForm1",
+        [&] {
+            press({6, 2}, Qt::Key_7);
+        },
+        leave);
     EXPECT_TRUE(Doc().CurrentRoom().Level == expected);
 }
 
