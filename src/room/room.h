@@ -53,6 +53,7 @@ struct Room {
     /// The entry for the door that the room was entered through, and its distance from the first one.
     std::optional<FX1Entry> CurrentFX1;
     int FX1DoorOffset = 0;
+    PcOffset FX1ListOffset = 0;  ///< Where that list was loaded from; 0 without one.
 
     std::vector<RoomDoor> RoomDoors;
     PcOffset DoorTableOffset = 0;  ///< Where they were loaded from.

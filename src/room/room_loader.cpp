@@ -44,6 +44,7 @@ int FindFX1Entry(const RomImage& image, PcOffset list, PcOffset entry_door) {
 void LoadFX1(const RomImage& image, PcOffset entry_door, Room& room) {
     if (!PointsIntoRom(room.CurrentState.FX1Pointer)) return;
     const PcOffset list = SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer);
+    room.FX1ListOffset = list;
     room.FX1DoorOffset = FindFX1Entry(image, list, entry_door);
     room.CurrentFX1 = image.Read<FX1Entry>(list + room.FX1DoorOffset);
 }

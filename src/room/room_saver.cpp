@@ -60,10 +60,11 @@ std::optional<PcOffset> FX1EntryOffset(const Room& room) {
 }
 
 /// The room holds only one entry of its FX1 list, so those for the other doors are copied as stored.
-void MoveFX1List(RomImage& image, const Room& room, std::uint16_t old_pointer) {
+void MoveFX1List(RomImage& image, Room& room) {
     constexpr int kSize = kStoredSize<FX1Entry>;
-    const PcOffset from = SnesToPc(kFX1Bank, old_pointer);
+    const PcOffset from = room.FX1ListOffset;
     const PcOffset to = SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer);
+    if (from == to) return;
 
     int length = 0;
     std::uint16_t door = image.Word(from);
@@ -78,13 +79,12 @@ void MoveFX1List(RomImage& image, const Room& room, std::uint16_t old_pointer) {
     }
     CheckFitsBank(image, to, std::max(length, room.FX1DoorOffset + kSize), "FX1 data");
     image.Write(to, image.ReadArray<std::uint8_t>(from, length));
+    room.FX1ListOffset = to;
 }
 
-void PrepareMoves(RomImage& image, const Room& room, const StateRecord& stored) {
+void PrepareMoves(RomImage& image, Room& room, const StateRecord& stored) {
     const StateRecord& state = room.CurrentState;
-    if (state.FX1Pointer != stored.FX1Pointer && PointsIntoRom(stored.FX1Pointer) && FX1EntryOffset(room)) {
-        MoveFX1List(image, room, stored.FX1Pointer);
-    }
+    if (room.FX1ListOffset != 0 && FX1EntryOffset(room)) MoveFX1List(image, room);
     if (state.ScrollPointer != stored.ScrollPointer && PointsIntoRom(state.ScrollPointer)) {
         CheckFitsBank(image, SnesToPc(kRoomBank, state.ScrollPointer), int(room.ScrollValues.size()),
                       "scroll data");

@@ -87,20 +87,17 @@ QLayout* FX1_1::MakeValues(const FX1Entry& entry) {
 }
 
 QWidget* FX1_1::MakePages(const FX1Entry& entry) {
-    std::vector<QWidget*> pages;
-    const auto add_page = [&](const QString& title, QLayout* contents) {
-        pages.push_back(Group(title, contents, ElementName("Frame1", int(pages.size()))));
-    };
+    auto* pages = new ScrolledPages;
     for (const auto& page : kBitPages) {
         const QStringList captions = LabelBitChecks(Doc().CurrentRoom().Header.Region, page.Kind);
         BitBoxes* boxes = bits_.emplace_back(new BitBoxes(page.Boxes, BitBoxes::OfByte(captions)));
         boxes->SetValue(entry.*page.Value);
-        add_page(page.Title, Column({boxes}));
+        pages->AddPage(page.Title, Column({boxes}));
     }
     a_blend_ = new BlendList("ACombo1", ABlendItems(), entry.ABlend);
     b_blend_ = new BlendList("BCombo1", BBlendItems(), entry.BBlend);
-    add_page("A/B", Column({Grid({{"A", a_blend_}, {"B", b_blend_}}), Stretch()}));
-    return new ScrolledPages(pages);
+    pages->AddPage("A/B", Column({Grid({{"A", a_blend_}, {"B", b_blend_}}), Stretch()}));
+    return pages;
 }
 
 void FX1_1::RememberChanges() {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include <QEvent>
+#include <QWindow>
+
 #include "base/hex.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
@@ -61,8 +64,19 @@ PointerForm1::PointerForm1(Document& document, QWidget* parent)
     });
     connect(this, &QDialog::finished, this, [this] {
         RefreshPointerForm();
+        for (HexBox* box : {bank_, address_}) box->clear();
         setWindowTitle(kTitle);
     });
+}
+
+// While a modal window waits for the user, this one takes no input and must not cover it. The flag is
+// changed on the platform's window, since changing the widget's would hide it.
+bool PointerForm1::event(QEvent* event) {
+    const bool is_blocked = event->type() == QEvent::WindowBlocked;
+    if ((is_blocked || event->type() == QEvent::WindowUnblocked) && windowHandle()) {
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !is_blocked);
+    }
+    return Dialog::event(event);
 }
 
 QLayout* PointerForm1::MakeRows() {

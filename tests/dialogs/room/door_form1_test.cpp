@@ -44,6 +44,9 @@ TEST_F(DoorForm1Test, TheDirectionFillsInTheCapAndTheDistance) {
     EXPECT_EQ(Shown(window), "91F8 40 03 36 1D 03 01 01C0 5678");
     Click(window, "Door1_2");
     EXPECT_EQ(Shown(window), "91F8 40 02 36 12 03 01 8000 5678");
+    PressKey(window, Qt::Key_Down);
+    EXPECT_TRUE(IsChecked(window, "Door1_3"));
+    EXPECT_EQ(Shown(window), "91F8 40 03 36 1D 03 01 01C0 5678");
 
     Type(window, "DoorProp1_2", "05");
     EXPECT_EQ(Shown(window), "91F8 40 05 3E 16 03 01 8000 5678");

@@ -1,5 +1,7 @@
 #include "dialogs/room/pointer_form1.h"
 
+#include <QWindow>
+
 #include "room_dialog_test.h"
 
 namespace telvo {
@@ -143,6 +145,17 @@ TEST_F(PointerForm1Test, MovesADoorDependentFX1ListWhole) {
     EXPECT_EQ(BytesAt(0x1F000, 49), HexText(expected) + " FF");
 }
 
+TEST_F(PointerForm1Test, AnFX1PointerChangedByAPatchMovesNoList) {
+    const QString own = BytesAt(kSmallState + 6, 2);
+    const PcOffset list = SnesToPc(0x83, Open().CurrentState.FX1Pointer);
+    const QString lists_before = BytesAt(list, 48);
+    Patch(kSmallState + 6,
+          BytesAt(Doc().LoadOtherRoom(Image(), sample::kRoomWithDoorFX1).Loaded.CurrentStateOffset + 6, 2));
+    Save({}, {Answer::Yes});
+    EXPECT_EQ(BytesAt(kSmallState + 6, 2), own);
+    EXPECT_EQ(BytesAt(list, 48), lists_before);
+}
+
 TEST_F(PointerForm1Test, DoesNotStoreACancelledSize) {
     Doc().EditRoom([](Room& room) { room.Header.Width = 3; });
     User().WillAnswer(Answer::Cancel);
@@ -196,6 +209,22 @@ TEST_F(PointerForm1Test, CalculatesOffsetsWithAndWithoutTheCopierHeader) {
     Type(window_, "PointerOffsetText1_0", "8F");
     Type(window_, "PointerOffsetText1_1", "91F8");
     EXPECT_EQ(window_.windowTitle(), "0791F8  |  0793F8");
+
+    Click(window_, "Command2");
+    EXPECT_EQ(window_.windowTitle(), "Pointers to lead the way");
+    EXPECT_EQ(TextOf(window_, "PointerOffsetText1_1"), "");
+}
+
+TEST_F(PointerForm1Test, StaysOnTopOfAllButModalWindows) {
+    const auto is_on_top = [&] { return window_.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(is_on_top());
+    QDialog modal;
+    modal.setModal(true);
+    Show(modal);
+    EXPECT_FALSE(is_on_top());
+    modal.reject();
+    EXPECT_TRUE(is_on_top());
+    EXPECT_TRUE(window_.isVisible());
 }
 
 }  // namespace
