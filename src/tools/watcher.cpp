@@ -10,6 +10,7 @@
 #include "base/hex.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
+#include "widgets/stay_on_top.h"
 
 namespace telvo {
 namespace {
@@ -44,12 +45,13 @@ void WriteByte(const QString& path, int address, std::uint8_t byte) {
 }  // namespace
 
 Watcher::Watcher(QString watched_file, Prompter& user)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::Tool),
       watched_file_(std::move(watched_file)),
       user_(user),
       address_(new HexBox("Text1", 6)),
       help_(MakeButton("Command2", "?")) {
     setObjectName("Watcher");
+    StayOnTop(*this);
     // Qt does not count a tool window as one that keeps the program running.
     setAttribute(Qt::WA_QuitOnClose);
 

@@ -131,7 +131,8 @@ void DoorForm1::ShowDoor(const DoorRecord& door, const HexBox* spared) {
 
     const QPixmap picture(Doc().Folder().File(
         QString("controls/telvo_%1bubble_%2.gif").arg(HasCap(door) ? "" : "no_").arg(travel)));
-    cap_->setIcon(picture);
+    // Left to the button, a dense screen would enlarge it with smoothing.
+    cap_->setIcon(picture.isNull() ? picture : picture.scaled(kCapPicture * devicePixelRatio()));
     cap_->setText(picture.isNull() ? "Cap" : "");
 }
 

@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include <QEvent>
-#include <QWindow>
-
 #include "base/hex.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
+#include "widgets/stay_on_top.h"
 
 namespace telvo {
 namespace {
@@ -48,7 +46,7 @@ Answer AskWhetherToCopy(Prompter& prompter) {
 
 PointerForm1::PointerForm1(Document& document, QWidget* parent)
     : Dialog(document, "PointerForm1", kTitle, parent) {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    StayOnTop(*this);
     save_->setToolTip(
         "Pointers saved, but your room is not... Pointers lead to the data currently at those locations.");
     QPushButton* cancel = CommandButton("Command2", "CANCEL", [this] { reject(); });
@@ -67,16 +65,6 @@ PointerForm1::PointerForm1(Document& document, QWidget* parent)
         for (HexBox* box : {bank_, address_}) box->clear();
         setWindowTitle(kTitle);
     });
-}
-
-// While a modal window waits for the user, this one takes no input and must not cover it. The flag is
-// changed on the platform's window, since changing the widget's would hide it.
-bool PointerForm1::event(QEvent* event) {
-    const bool is_blocked = event->type() == QEvent::WindowBlocked;
-    if ((is_blocked || event->type() == QEvent::WindowUnblocked) && windowHandle()) {
-        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !is_blocked);
-    }
-    return Dialog::event(event);
 }
 
 QLayout* PointerForm1::MakeRows() {

@@ -20,9 +20,6 @@ public:
     /// Shows the room's pointers in place of whatever was typed.
     void RefreshPointerForm();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     QLayout* MakeRows();
     QLayout* MakeCalculator();
