@@ -149,8 +149,8 @@ TEST_F(PointerForm1Test, AnFX1PointerChangedByAPatchMovesNoList) {
     const QString own = BytesAt(kSmallState + 6, 2);
     const PcOffset list = SnesToPc(0x83, Open().CurrentState.FX1Pointer);
     const QString lists_before = BytesAt(list, 48);
-    Patch(kSmallState + 6,
-          BytesAt(Doc().LoadOtherRoom(Image(), sample::kRoomWithDoorFX1).Loaded.CurrentStateOffset + 6, 2));
+    const Room other = Doc().LoadOtherRoom(Image(), sample::kRoomWithDoorFX1).Loaded;
+    Patch(kSmallState + 6, Encode(other.CurrentState.FX1Pointer));
     Save({}, {Answer::Yes});
     EXPECT_EQ(BytesAt(kSmallState + 6, 2), own);
     EXPECT_EQ(BytesAt(list, 48), lists_before);
