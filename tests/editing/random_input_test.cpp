@@ -170,14 +170,17 @@ TEST_F(RandomInputTest, SaveStoresExactlyTheRoomInMemoryAndSparesAllOthers) {
     for (const auto& round : rounds) {
         SCOPED_TRACE(QString("Room %1 at tile size %2").arg(Hex(round.Id)).arg(round.TileSize).toStdString());
         Doc().OpenRoom(round.Id);
-        editor_.SetTileSize(round.TileSize);
-        Doc().EditView([&](ViewOptions& options) {
+        const Room opened = TheRoom();
+        const auto set_view = [&](ViewOptions& options) {
+            options.TileSize = round.TileSize;
             options.ShowLayer1 = round.Shown != Mode::Layer2;
             options.ShowLayer2 = round.Shown != Mode::Layer1;
-        });
-        if (round.Shown == Mode::Scrolls) editor_.ToggleScrollEditor();
-        const Room opened = TheRoom();
-        for (int step = 0; step < kStepsPerRound; ++step) Step();
+            options.ScrollEditor = round.Shown == Mode::Scrolls;
+        };
+        for (int step = 0; step < kStepsPerRound; ++step) {
+            if (step % 10 == 0) Doc().EditView(set_view);  // The Z key zooms, and leaves the scroll editor.
+            Step();
+        }
         changed += DifferingParts(TheRoom(), opened);
 
         MakeRoomForLevelData();
