@@ -176,8 +176,9 @@ void SettingsFile::StoreVersionStamp() const {
 }
 
 void SettingsFile::CheckPathFits(const QString& path) {
-    if (path.toUtf8().size() > kLongestEndedPath)
+    if (path.toUtf8().size() > kLongestEndedPath) {
         throw FileError(path, "This path is too long for the settings.");
+    }
 }
 
 void SettingsFile::Store(int offset, ByteSpan field) const {

@@ -95,8 +95,9 @@ void BTSOverlay::DrawBTS(const Raster& raster, QPoint corner, BlockType type, BT
                          bool transparent) {
     std::unique_ptr<Mark>& mark = marks_[int(type) * kBTSValues + value];
     if (!mark) mark = std::make_unique<Mark>(MakeMark(type, value));
-    if (!mark->Icon.empty())
+    if (!mark->Icon.empty()) {
         DrawIcon(raster, {corner, QSize(tile_size_, tile_size_)}, mark->Icon, transparent);
+    }
     mark->Lines.Print(raster, corner);
 }
 
@@ -119,8 +120,9 @@ BTSOverlay::Mark BTSOverlay::MakeMark(BlockType type, BTSValue value) const {
         if (row.Type != type || row.Value != value) continue;
         if (row.Icon) {
             const QRect cell(*row.Icon * kBlockPixels, 0, kBlockPixels, kBlockPixels);
-            if (special_icons_.rect().contains(cell))
+            if (special_icons_.rect().contains(cell)) {
                 mark.Icon = ScaleCell(special_icons_, cell.topLeft(), size);
+            }
         }
         DrawBlockBox(mark.Lines, {size, size}, row.Frame, LineStyle::Solid);
     }

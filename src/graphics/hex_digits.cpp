@@ -50,8 +50,9 @@ void DrawHexDigits(Stamp& stamp, QPoint corner, std::uint8_t value, int tile_siz
     for (const int digit : {value / 16, value % 16}) {
         for (int y = 0; y < int(rows.size()) * scale; ++y) {
             for (int x = 0; x < width * scale; ++x) {
-                if (rows[y / scale][digit * (width + 1) + x / scale] == '#')
+                if (rows[y / scale][digit * (width + 1) + x / scale] == '#') {
                     stamp.Plot(corner + QPoint(x, y), color);
+                }
             }
         }
         corner.rx() += width * scale + 1;

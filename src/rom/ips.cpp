@@ -64,8 +64,9 @@ private:
     void WriteStretch(int start, int end) {
         ChooseLastPieces(start, end);
         pieces_.clear();
-        for (int at = end; at > start; at = pieces_.back().Start)
+        for (int at = end; at > start; at = pieces_.back().Start) {
             pieces_.push_back(last_pieces_[at - 1 - start]);
+        }
         for (int i = int(pieces_.size()) - 1; i >= 0; --i) {
             if (pieces_[i].Way != Kind::Skip) WritePiece(pieces_[i], i > 0 ? pieces_[i - 1].Start : end);
         }

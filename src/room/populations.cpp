@@ -20,19 +20,15 @@ std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::ve
     const PcOffset bank_end = BankEnd(offset);
     for (; offset + 2 <= bank_end; offset += kStoredSize<Entry>) {
         if (image.Word(offset) == Entry::kEndWord) return offset + 2;
-        if (offset + kStoredSize < Entry >> bank_end) break;
+        if (bank_end < offset + kStoredSize<Entry>) break;
         entries.push_back(image.Read<Entry>(offset));
     }
     return std::nullopt;
 }
 
-/// Writes the entries and the end word, and gives the offset after it.
-template <typename Entry>
-PcOffset WriteList(RomImage& image, PcOffset offset, const std::vector<Entry>& entries, const char* name) {
-    const Bytes bytes = Encode(entries, Entry::kEndWord);
-    CheckFitsBank(image, offset, int(bytes.size()), name + QString(" list"));
-    image.WriteBytes(offset, bytes);
-    return offset + int(bytes.size());
+void WriteList(RomImage& image, PcOffset offset, ByteSpan list, const QString& name) {
+    CheckFitsBank(image, offset, int(list.size()), name);
+    image.WriteBytes(offset, list);
 }
 
 void SaveGunshipHeight(RomImage& image, const EnemyInstance& ship) {
@@ -61,8 +57,8 @@ void LoadRoomPLMs(const RomImage& image, Room& room) {
 void SaveRoomEnemies(RomImage& image, const Room& room) {
     const std::uint16_t pointer = room.CurrentState.EnemyPopulationPointer;
     if (pointer == 0 || room.EnemyListIsEndless) return;
-    const PcOffset end = WriteList(image, SnesToPc(room.EnemyBank, pointer), room.EnemyPopulation, "enemy");
-    image.WriteByte(end, room.EnemyKillCount);
+    WriteList(image, SnesToPc(room.EnemyBank, pointer),
+              Encode(room.EnemyPopulation, EnemyInstance::kEndWord, room.EnemyKillCount), "enemy list");
     for (const EnemyInstance& enemy : room.EnemyPopulation) {
         if (enemy.IsGunshipPart()) SaveGunshipHeight(image, enemy);
     }
@@ -71,7 +67,8 @@ void SaveRoomEnemies(RomImage& image, const Room& room) {
 void SaveRoomPLMs(RomImage& image, const Room& room) {
     const std::uint16_t pointer = room.CurrentState.PLMPointer;
     if (pointer == 0 || room.PLMListIsEndless) return;
-    WriteList(image, SnesToPc(room.PLMBank, pointer), room.PLMPopulation, "PLM");
+    WriteList(image, SnesToPc(room.PLMBank, pointer), Encode(room.PLMPopulation, PLMEntry::kEndWord),
+              "PLM list");
 }
 
 }  // namespace telvo

@@ -48,8 +48,9 @@ void SaveHeader(RomImage& image, const Room& room, bool keep_size) {
 
 void SaveState(RomImage& image, const Room& room, const StateListEntry& entry, bool keep_level_pointer) {
     StateRecord state = room.CurrentState;
-    if (keep_level_pointer)
+    if (keep_level_pointer) {
         state.LevelDataPointer = image.Read<StateRecord>(entry.RecordOffset).LevelDataPointer;
+    }
     WriteStateCondition(image, entry, room.Condition);
     image.Write(entry.RecordOffset, state);
 }
@@ -135,8 +136,9 @@ SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options
     if (everything) SaveContents(image, room, prompter);
 
     room.States = StoredStates(image, room);
-    if (room.States.size() != states.size())
+    if (room.States.size() != states.size()) {
         image.Fail("The room's data would overwrite its list of states.");
+    }
     room.Choice = room.States[state].Choice;
     room.CurrentStateOffset = states[state].RecordOffset;
     return result;

@@ -40,8 +40,9 @@ constexpr std::array<QSize, kEditorSizeCount> kScreensShown = {{
 QSize RoomPanelSize(int editor_size, QSize screen) {
     const QSize below_title = screen - QSize(0, kTitleStripHeight);
     if (editor_size == kCustomAutoHide) return below_title;
-    if (editor_size == kCustom)
+    if (editor_size == kCustom) {
         return below_title - QSize(kSidePanelWidth + 2 * kGap, kTilePanelHeight + kGap);
+    }
     return kScreensShown[editor_size] * kScreenPixels + kScrollBars;
 }
 

@@ -5,12 +5,9 @@
 namespace telvo {
 
 RoomList::RoomList(Document& document, QWidget* parent)
-    : QComboBox(parent), document_(document), hint_(Named<QLabel>("newmdbText1", "CLICK", this)) {
-    setObjectName("mdbCombo");
-    setFixedSize(73, 21);
-    // A list with a scroll bar, where the style would fill the screen with a menu.
-    setStyleSheet("QComboBox { combobox-popup: 0; }");
-    setMaxVisibleItems(24);
+    : BrowserList("mdbCombo", 73, parent),
+      document_(document),
+      hint_(Named<QLabel>("newmdbText1", "CLICK", this)) {
     for (const RoomId room : document.RoomList()) addItem(RoomIdText(room), room);
 
     hint_->setGeometry(2, 2, 50, 17);

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 
 #include "document/document.h"
+#include "shell/browser_list.h"
 
 namespace telvo {
 
 /// The list of rooms. It names the open one, and blinks until there is one.
-class RoomList : public QComboBox {
+class RoomList : public BrowserList {
 public:
     RoomList(Document& document, QWidget* parent);
-
-protected:
-    /// A turn of the wheel that was meant for the room must not drop its unsaved edits.
-    void wheelEvent(QWheelEvent*) override {}
 
 private:
     void Open(int index);

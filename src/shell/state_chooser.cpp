@@ -4,9 +4,8 @@
 
 namespace telvo {
 
-StateChooser::StateChooser(Document& document, QWidget* parent) : QComboBox(parent), document_(document) {
-    setObjectName("TestCodeList1");
-    setFixedSize(187, 21);
+StateChooser::StateChooser(Document& document, QWidget* parent)
+    : BrowserList("TestCodeList1", 187, parent), document_(document) {
     SetBackColor(this, QColor(0, 255, 0));
     SetTextColor(this, Qt::black);
     SetBold(this);

@@ -49,8 +49,9 @@ void StatePage::BindByte(ValueList* list, std::uint8_t StateRecord::*field) {
 }
 
 void StatePage::ChooseGraphicSet() {
-    if (!RunCommand(document_.User(), [&] { document_.ChooseGraphicSet(graphic_set_->Value()); }))
+    if (!RunCommand(document_.User(), [&] { document_.ChooseGraphicSet(graphic_set_->Value()); })) {
         ShowState();
+    }
 }
 
 void StatePage::ShowState() {

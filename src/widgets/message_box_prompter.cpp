@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -23,14 +24,34 @@ QString TitleOr(const QString& title) {
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
+/// Just after one box has closed no window is active yet, and the next box still belongs over the editor.
+QWidget* FrontWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window) return window;
+    }
+    return nullptr;
+}
+
 /// A pop-up that closes when it loses the focus would take its boxes with it.
 QWidget* Owner() {
-    QWidget* window = QApplication::activeWindow();
+    QWidget* window = FrontWindow();
     while (window && window->parentWidget() &&
            (!window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose))) {
         window = window->parentWidget()->window();
     }
     return window;
+}
+
+/// A box is only as wide as its text, and the title bar's buttons would cut the title short.
+void MakeRoomForTitle(QMessageBox& box) {
+    constexpr int kTitleBarButtons = 140;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  -1);
 }
 
 }  // namespace
@@ -42,6 +63,7 @@ Answer MessageBoxPrompter::Show(const Prompt& prompt) {
     box.setTextFormat(Qt::PlainText);
     if (prompt.Default) box.setDefaultButton(kAnswers[int(*prompt.Default)]);
     if (prompt.RightToLeft) box.setLayoutDirection(Qt::RightToLeft);
+    MakeRoomForTitle(box);
 
     const int pressed = box.exec();
     for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::No}) {

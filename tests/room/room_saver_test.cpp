@@ -134,8 +134,15 @@ TEST_F(RoomSaverTest, LongListsAreSavedWholeAndEndlessOnesNotAtAll) {
     EXPECT_EQ(room.EnemyPopulation.size(), 60u);
     room.PLMPopulation[0].X = 9;
     EXPECT_EQ(Save(room), "");
+}
 
-    room.CurrentState.EnemyPopulationPointer = 0xFF00;
+TEST_F(RoomSaverTest, AnEnemyListMustFitItsBankWithItsKillCount) {
+    Room room = Load();
+    room.CurrentState.EnemyPopulationPointer = 0xFFED;
+    Save(room);
+    EXPECT_EQ(BytesAt(0x10FFFD, 3), "FF FF 01");
+
+    room.CurrentState.EnemyPopulationPointer = 0xFFEE;
     EXPECT_THROW(Save(room), Error);
 }
 

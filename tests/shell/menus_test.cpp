@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "shell/shell_test.h"
+#include "shell/title_strip.h"
 #include "support/sample_rooms.h"
 
 namespace telvo {
@@ -22,6 +23,29 @@ protected:
         return names.join(' ');
     }
 };
+
+/// The names of the items under a menu that can be clicked and run nothing.
+QStringList IdleItems(const QMenu& menu) {
+    QStringList names;
+    for (QAction* item : menu.actions()) {
+        if (item->menu()) {
+            names << IdleItems(*item->menu());
+        } else if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+            // The menu listens to its items as well.
+            item->disconnect(&menu);
+            if (!QObject::disconnect(item, &QAction::triggered, nullptr, nullptr))
+                names << item->objectName();
+        }
+    }
+    return names;
+}
+
+TEST_F(MenusTest, EveryItemOfTheMenuBarHasACommand) {
+    Window().Menu().Menu("mnuHelp").addAction("Idle")->setObjectName("mnuIdle");
+    QStringList idle;
+    for (const char* menu : kMenuBar) idle << IdleItems(Window().Menu().Menu(menu));
+    EXPECT_EQ(idle, QStringList("mnuIdle"));
+}
 
 TEST_F(MenusTest, AnyButtonDropsTheMenuUnderItsLabel) {
     QWidget& label = Find(Window(), "MenuLabel_3");

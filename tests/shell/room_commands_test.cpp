@@ -30,6 +30,18 @@ TEST_F(RoomCommandsTest, MenuItemsOpenTheirWindows) {
     EXPECT_EQ(Changes(), "");
 }
 
+TEST_F(RoomCommandsTest, OnlyAnFX1OfFFFFIsWarnedOfBeforeItsWindowOpens) {
+    WithMenuWindow("mnuFX1", "FX1_1");
+    EXPECT_EQ(User().TakeTexts(), QStringList());
+
+    ChooseRoom(sample::kRoomWithEmptyFX1);
+    WithMenuWindow("mnuFX1", "FX1_1", [this](QWidget&) {
+        const std::vector<Prompt> prompts = User().TakePrompts();
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_EQ(prompts[0].Title, "FX1 of FFFF");
+    });
+}
+
 TEST_F(RoomCommandsTest, FX1OpensTheLayer3Editor) {
     WithMenuWindow("mnuFX1", "FX1_1", [](QWidget& fx1) {
         WithWindow(

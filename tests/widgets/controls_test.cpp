@@ -122,5 +122,14 @@ TEST(MessageBoxPrompter, ShowsAPromptAndGivesItsAnswer) {
     EXPECT_EQ(answer, Answer::Cancel);
 }
 
+TEST(MessageBoxPrompter, ABoxBelongsToTheWindowOnScreenWhileNoneIsActive) {
+    QWidget window;
+    Show(window);
+    QApplication::setActiveWindow(nullptr);
+    WithWindow(
+        "MessageBox", [] { MessageBoxPrompter().Tell("Next"); },
+        [&](QWidget& box) { EXPECT_EQ(box.parentWidget(), &window); });
+}
+
 }  // namespace
 }  // namespace telvo

@@ -46,8 +46,9 @@ void ShowPointerForm(Telvo& window) {
 
 void TypeBTS(Telvo& window, int block, std::optional<int> digit, QPoint block_corner) {
     const QPoint beside_block = block_corner + QPoint(window.Doc().View().TileSize, 0);
-    if (const auto value = AskForBTS(window.Doc(), digit, beside_block, &window))
+    if (const auto value = AskForBTS(window.Doc(), digit, beside_block, &window)) {
         window.Editor().SetBTS(block, *value);
+    }
 }
 
 }  // namespace
