@@ -49,6 +49,7 @@ constexpr HeaderField kHeaderFields[2 * kHeaderRows] = {
 RoomHeader1::RoomHeader1(Document& document, QWidget* parent)
     : Dialog(document, "RoomHeader1", "Room Header", parent) {
     const RoomHeaderRecord& header = RequiredRoom(document, LoadStage::Records).Header;
+    region_ = new ValueList("RegionCombo1");
     region_->AddIndexed({kAreaNames.begin(), kAreaNames.end()});
     region_->SetValue(header.Region);
 

@@ -16,7 +16,7 @@ public:
 private:
     void Confirm();
 
-    ValueList* region_ = new ValueList("RegionCombo1");
+    ValueList* region_;
     std::vector<HexBox*> boxes_;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/room/srm_folder_page.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 
@@ -8,8 +9,21 @@
 #include "widgets/layouts.h"
 
 namespace telvo {
+namespace {
+
+/// Qt's own provider reads every file of a folder to learn its type, and some files never answer.
+class FolderIcons : public QObject, public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    using QObject::QObject;
+    QIcon icon(const QFileInfo&) const override { return icon(Folder); }
+    QString type(const QFileInfo&) const override { return {}; }
+};
+
+}  // namespace
 
 SrmFolderPage::SrmFolderPage(const QString& folder) : tree_(Named<QTreeView>("Dir1")) {
+    folders_->setIconProvider(new FolderIcons(this));
     // Emulators like to keep their files in hidden folders.
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
     folders_->setRootPath({});
