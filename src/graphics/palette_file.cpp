@@ -72,7 +72,7 @@ Bytes EncodePaletteFile(std::span<const QRgb> colors, PaletteFileFormat format) 
             {std::uint8_t(qRed(color)), std::uint8_t(qGreen(color)), std::uint8_t(qBlue(color))});
     }
     entries.resize(kEntryCount);
-    return Encode(ToBytes(kFormats[int(format)].Header), entries);
+    return Encode(kFormats[int(format)].Header, entries);
 }
 
 std::vector<QRgb> DecodePaletteFile(ByteSpan file, PaletteFileFormat format, int count) {
