@@ -92,7 +92,8 @@ int Monkey::Do(const std::function<void()>& action, int steps) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, work_new_window);
     watch.start(0);
-    action();
+    // Caught here, so that the windows further out are still closed.
+    EXPECT_NO_THROW(action());
     watch.stop();
     work_new_window();
     QApplication::processEvents();
