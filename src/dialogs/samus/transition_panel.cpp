@@ -13,6 +13,12 @@ namespace {
 constexpr int kKeyCount = std::size(kControllerKeys);
 constexpr const char* kCaptions[] = {"New Keys Pressed:", " Current Keys Held:"};
 
+constexpr int kKeyBits = [] {
+    int bits = 0;
+    for (const ControllerKey& key : kControllerKeys) bits |= key.Mask;
+    return bits;
+}();
+
 }  // namespace
 
 TransitionPanel::TransitionPanel() {
@@ -71,14 +77,15 @@ void TransitionPanel::ShowTickedWords() {
 }
 
 std::uint16_t TransitionPanel::KeyWord::Ticked() const {
-    std::uint16_t word = 0;
+    std::uint16_t word = OtherBits;
     for (int key = 0; key < kKeyCount; ++key) word |= Boxes[key]->isChecked() ? kControllerKeys[key].Mask : 0;
     return word;
 }
 
 void TransitionPanel::KeyWord::TickFromDigits() {
-    for (int key = 0; key < kKeyCount; ++key)
-        Boxes[key]->setChecked(Digits->Value() & kControllerKeys[key].Mask);
+    const int word = Digits->Value();
+    OtherBits = std::uint16_t(word & ~kKeyBits);
+    for (int key = 0; key < kKeyCount; ++key) Boxes[key]->setChecked(word & kControllerKeys[key].Mask);
 }
 
 }  // namespace telvo

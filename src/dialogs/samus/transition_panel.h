@@ -31,6 +31,8 @@ private:
         QLabel* Caption = nullptr;
         DigitsBox* Digits = nullptr;
         std::vector<QCheckBox*> Boxes;
+        /// The bits of the word that no key has. They go along with the keys, so a word is saved as it was.
+        std::uint16_t OtherBits = 0;
 
         std::uint16_t Ticked() const;
         void TickFromDigits();

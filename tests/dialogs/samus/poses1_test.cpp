@@ -89,11 +89,17 @@ TEST_F(Poses1Test, ATypedWordCountsOnceItIsClicked) {
 
 TEST_F(Poses1Test, ValuesWithoutANameAreShownAsDigitsAndKept) {
     Patch(kRecord, Bytes(8, 0xFF));
+    Patch(kList + 6, "4F 00 1A 02");  // Bits that no key has, in both words.
     Open();
     Choose(Form(), "TransitionsFound1", "1");
     EXPECT_EQ(TextOf(Form(), "MovementList1"), "FF");
     EXPECT_EQ(TextOf(Form(), "NewPoseList1"), "1234");
+    EXPECT_EQ(TextOf(Form(), "PoseTransitionText1_0"), "004F");
     EXPECT_EQ(Press("Command1") + Press("Command2"), "");
+
+    Click(Form(), ElementName("SamusControls1", 0));
+    EXPECT_EQ(TextOf(Form(), "Label1_0"), "New Keys Pressed: 804F");
+    EXPECT_EQ(Press("Command2"), "08F007: 80");
 }
 
 TEST_F(Poses1Test, AnEmptyListKeepsItsEndMarker) {
