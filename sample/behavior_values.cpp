@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "free_space.h"
@@ -26,17 +27,39 @@ constexpr std::pair<PcOffset, std::uint16_t> kWords[] = {
     {0x986AB, 300},    {0x98685, 300},    {0x98689, 300},      // Special beam attacks.
 };
 
+/// The damage of a beam's shot, and where it lies uncharged and charged. In the order of the delays.
+struct BeamDamage {
+    std::uint16_t Damage;
+    PcOffset Offsets[2];
+};
+
+constexpr BeamDamage kBeamDamages[] = {
+    {20, {0x98431, 0x98539}},   // Normal, $93:8431 and $93:8539
+    {50, {0x984B5, 0x985D3}},   // Wave
+    {30, {0x9849F, 0x985A7}},   // Ice
+    {60, {0x984E1, 0x985E9}},   // Wave and ice
+    {40, {0x98447, 0x9854F}},   // Spazer
+    {70, {0x984F7, 0x985FF}},   // Spazer and wave
+    {60, {0x9845D, 0x98565}},   // Spazer and ice
+    {100, {0x98473, 0x9857B}},  // Spazer, wave and ice
+    {150, {0x984CB, 0x985BD}},  // Plasma
+    {250, {0x9850D, 0x9862B}},  // Plasma and wave
+    {200, {0x98523, 0x98615}},  // Plasma and ice
+    {300, {0x98489, 0x98591}},  // Plasma, wave and ice
+};
+
 void AddBeams(RomImage& image) {
-    // The shots' records lie 22 bytes apart, the charged ones after the others.
-    constexpr PcOffset kDamages = 0x98431;       // $93:8431
+    // A charged shot's delays lie 16 bytes after the others.
     constexpr PcOffset kTappedDelays = 0x84254;  // $90:C254
     constexpr PcOffset kHeldDelays = 0x84283;    // $90:C283
-    for (int i = 0; i < 24; ++i) {
-        const bool charged = i >= 12;
-        const int entry = charged ? 0x10 + i - 12 : i;
-        Place(image, kDamages + 22 * i, std::uint16_t((20 + 10 * (i % 12)) * (charged ? 3 : 1)));
-        Place(image, kTappedDelays + entry, std::uint8_t((charged ? 30 : 15) - i % 4));
-        Place(image, kHeldDelays + entry, std::uint8_t(charged ? 0 : 25 - i % 3));
+    for (int i = 0; i < std::ssize(kBeamDamages); ++i) {
+        const BeamDamage& beam = kBeamDamages[i];
+        Place(image, beam.Offsets[0], beam.Damage);
+        Place(image, beam.Offsets[1], std::uint16_t(3 * beam.Damage));
+        Place(image, kTappedDelays + i, std::uint8_t(15 - i % 4));
+        Place(image, kTappedDelays + 0x10 + i, std::uint8_t(30 - i % 4));
+        Place(image, kHeldDelays + i, std::uint8_t(25 - i % 3));
+        Place(image, kHeldDelays + 0x10 + i, std::uint8_t(0));
     }
 }
 
