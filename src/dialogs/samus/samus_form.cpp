@@ -40,6 +40,8 @@ SamusForm::SamusForm(Document& document, QWidget* parent)
 
     QPushButton* import = CommandButton("LoadTPL1", "Import Palette", [this] { Import(); });
     QPushButton* export_row = CommandButton("SaveTPL1", "Export Palette", [this] { Export(); });
+    color_tools_.insert(color_tools_.end(),
+                        {save_, import, export_row, drag_label_, colors_->Sliders(), colors_->Picker()});
     QBoxLayout* left = Column(
         {chooser_, colors_->Sliders(), Row({colors_->Picker(), Column({drag_label_, import, export_row})})});
     // The page bar drops unsaved colours, so it must not pass for a fourth colour slider.
@@ -114,13 +116,16 @@ QLayout* SamusForm::MakeFadeSliders() {
 
 QPushButton* SamusForm::RowTool(int index, const QString& caption,
                                 std::function<void(std::span<QRgb>)> change) {
-    return CommandButton(ElementName("Command1", index), caption, [this, change = std::move(change)] {
-        std::vector<QRgb> colors = colors_->Colors();
-        change(colors);
-        colors_->SetColors(colors);
-        ShowSliderColor();
-        UpdateSamusPreview();
-    });
+    QPushButton* button =
+        CommandButton(ElementName("Command1", index), caption, [this, change = std::move(change)] {
+            std::vector<QRgb> colors = colors_->Colors();
+            change(colors);
+            colors_->SetColors(colors);
+            ShowSliderColor();
+            UpdateSamusPreview();
+        });
+    color_tools_.push_back(button);
+    return button;
 }
 
 void SamusForm::ReadSet() {
@@ -146,7 +151,8 @@ void SamusForm::ShowSwatches(int count) {
     for (QAbstractButton* selector : rows_->buttons()) {
         selector->setVisible(rows_->id(selector) * kColorsPerRow < count);
     }
-    save_->setEnabled(count > 0);
+    // Without a palette they would work on colours that are not shown.
+    for (QWidget* tool : color_tools_) tool->setEnabled(count > 0);
 }
 
 void SamusForm::Save() {

@@ -51,6 +51,8 @@ private:
     QLabel* drag_label_;
     QLabel* past_end_note_;
     QPushButton* save_;
+    /// What needs a palette to work on.
+    std::vector<QWidget*> color_tools_;
     std::array<QScrollBar*, 3> fades_{};  ///< Red, green and blue.
 
     PaletteSet set_;

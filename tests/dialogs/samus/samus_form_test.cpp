@@ -230,11 +230,15 @@ TEST_F(SamusFormTest, ATypedPaletteMustLieInTheImage) {
     Type(Form(), "PalSetAddText1", "2FFE01");
     EXPECT_EQ(ShownSwatches(), 0);
     EXPECT_TRUE(Find(Form(), "PastEndNote").isVisible());
+    // Nothing works on the colours that are no longer shown.
+    const char* kTools[] = {"Command1_1", "Command1_4", "SaveTPL1", "LoadTPL1", "ColorScroll_0", "Command3"};
+    for (const char* tool : kTools) EXPECT_FALSE(Find(Form(), tool).isEnabled()) << tool;
     Click(Form(), "Command1_1");
     EXPECT_EQ(Save(), "");
 
     Type(Form(), "MaxColText1", "");
     EXPECT_EQ(ShownSwatches(), 1);
+    for (const char* tool : kTools) EXPECT_TRUE(Find(Form(), tool).isEnabled()) << tool;
     EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
 }
 
