@@ -108,7 +108,7 @@ TEST_F(GameBehavior1Test, EachBeamKeepsItsEditsUntilTheSave) {
             Choose(Form(), "ProjectileTypeCombo1", kCases[beam].Name);
             EXPECT_EQ(TextOf(Form(), "ProjectileText1"),
                       PadHex(expected.Word(kCases[beam].Damage[charged]), 4));
-            Type(Form(), "ProjectileText1", Hex(++damage));
+            Type(Form(), "ProjectileText1", Hex(++damage) + "7");  // One digit too many.
             expected.WriteWord(kCases[beam].Damage[charged], damage);
 
             const PcOffset delays[] = {(charged ? 0x84264 : 0x84254) + beam,
