@@ -1,6 +1,7 @@
 #include "game/compressed_block.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/hex.h"
 
@@ -13,6 +14,11 @@ constexpr std::uint8_t kFreeByte = 0xFF;
 int StoredStreamSize(const RomImage& image, PcOffset offset) {
     const Decompressed stored = image.Decompress(offset);
     return stored.Data.empty() ? 0 : stored.StreamSize;
+}
+
+/// Another packer may have made a shorter stream of the same data, which is best left as it is.
+bool HoldsAlready(const RomImage& image, const CompressedBlock& block) {
+    return image.Decompress(block.Offset).Data == DecompressBytes(block.Stream).Data;
 }
 
 bool MayWrite(const RomImage& image, const CompressedBlock& block, Prompter& user) {
@@ -43,14 +49,18 @@ bool AskToOverwrite(Prompter& user, const QString& reason) {
 
 bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>& blocks, Prompter& user) {
     const RomImage before = rom.Read();
+    std::vector<CompressedBlock> changed;
+    std::ranges::remove_copy_if(blocks, std::back_inserter(changed),
+                                [&](const CompressedBlock& block) { return HoldsAlready(before, block); });
     const auto may_write = [&](const CompressedBlock& block) { return MayWrite(before, block, user); };
-    if (!std::ranges::all_of(blocks, may_write)) return false;
+    if (!std::ranges::all_of(changed, may_write)) return false;
+    if (changed.empty()) return true;
 
     rom.Edit([&](RomImage& image) {
-        for (const CompressedBlock& block : blocks) {
+        for (const CompressedBlock& block : changed) {
             image.WriteBytes(block.Offset, Bytes(StoredStreamSize(image, block.Offset), kFreeByte));
         }
-        for (const CompressedBlock& block : blocks) image.WriteBytes(block.Offset, block.Stream);
+        for (const CompressedBlock& block : changed) image.WriteBytes(block.Offset, block.Stream);
     });
     return true;
 }

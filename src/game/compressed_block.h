@@ -25,8 +25,9 @@ int RoomForStream(const RomImage& image, PcOffset offset);
 /// Asks whether to write data that is longer than its room, after `reason` if there is one.
 bool AskToOverwrite(Prompter& user, const QString& reason = {});
 
-/// Writes all the blocks or, when one is too long and the user declines, none. What a shorter stream
-/// leaves of the old one becomes free space, so that the block can grow again.
+/// Writes all the blocks or, when one is too long and the user declines, none. A block whose data the
+/// image holds already stays as it is. What a shorter stream leaves of the old one becomes free space,
+/// so that the block can grow again.
 bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>& blocks, Prompter& user);
 
 }  // namespace telvo

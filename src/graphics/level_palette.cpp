@@ -12,6 +12,7 @@ namespace {
 /// In the game, level data follows the last palette.
 constexpr int kLastPaletteLimit = 213;
 constexpr int kUnlimitedPalette = 256;
+constexpr std::uint16_t kUnusedColorBit = 0x8000;
 
 int AskRoomOfLastPalette(Prompter& user) {
     const bool limited = user.AskYesNo(
@@ -33,14 +34,26 @@ std::vector<PcOffset> PaletteOffsets(const RomImage& image) {
 
 std::optional<RomImage> SaveLevelPalette(const RomFile& rom, int set_number, std::span<const QRgb> colors,
                                          Prompter& user) {
-    std::vector<SnesColor> palette;
-    for (const QRgb color : colors) palette.push_back(RgbToSnes(color));
-    const Bytes stream = RecompressBytes(Encode(palette));
-    const int size = int(stream.size());
-
     RomImage image = rom.Read();
     const std::vector<PcOffset> offsets = PaletteOffsets(image);
     const PcOffset offset = offsets[set_number - 1];
+    const Bytes stored = image.Decompress(offset).Data;
+    const std::vector<SnesColor> stored_colors = DecodeArray<SnesColor>(stored, 0, stored.size() / 2);
+
+    std::vector<SnesColor> palette;
+    for (const QRgb color : colors) {
+        SnesColor word = RgbToSnes(color);
+        // The console ignores the top bit, which no control shows, so it stays as it was.
+        const std::size_t index = palette.size();
+        if (index < stored_colors.size()) word.bits |= stored_colors[index].bits & kUnusedColorBit;
+        palette.push_back(word);
+    }
+    const Bytes data = Encode(palette);
+    // Another packer may have made a shorter stream of the same colours, which is best left as it is.
+    if (data == stored) return image;
+    const Bytes stream = RecompressBytes(data);
+    const int size = int(stream.size());
+
     const std::optional<int> space = SpaceAt(offset, offsets);
     const int room = space ? *space : AskRoomOfLastPalette(user);
     if (size > room) {

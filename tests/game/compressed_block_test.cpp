@@ -31,6 +31,12 @@ TEST_F(CompressedBlockTest, AShorterStreamKeepsTheRoomForALongerOne) {
     EXPECT_EQ(BytesAt(kBlock, 7), "03 01 02 03 04 FF 77");
 }
 
+TEST_F(CompressedBlockTest, DataThatIsStoredAlreadyIsNotWrittenAgain) {
+    Patch(kBlock, "23 AA FF 77");
+    EXPECT_TRUE(SaveCompressedBlocks(Doc().Rom(), {{"map", kBlock, HexBytes("03 AA AA AA AA FF")}}, User()));
+    EXPECT_EQ(Changes(), "");
+}
+
 TEST_F(CompressedBlockTest, OneBlockThatIsTooLongHoldsBackAllUnlessAllowed) {
     Patch(kBlock, "00 11 FF 00 22 FF 77 77");
     const std::vector<CompressedBlock> blocks = {{"first", kBlock, HexBytes("00 33 FF")},

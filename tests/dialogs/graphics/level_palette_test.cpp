@@ -58,11 +58,14 @@ TEST_F(LevelPaletteTest, TheHolderCarriesARowEvenIntoTheNextOpening) {
 
 TEST_F(LevelPaletteTest, APaletteLongerThanItsRoomIsAskedAbout) {
     const int size = Image().Decompress(kPalette).StreamSize;
+    const Bytes colors = Unpacked(kPalette);
     const PcOffset next_pointer = 0x7E6A2 + 9 + 6;
     Open();
+    Patch(kPalette, RecompressBytes(Bytes(256)));
     Patch(next_pointer, Encode(PcToSnes(kPalette + size)));
     Menu("PaletteCommand1");
     EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+    EXPECT_EQ(Unpacked(kPalette), colors);
 
     Patch(next_pointer, Encode(PcToSnes(kPalette + size - 1)));
     Patch(kPalette, "FF");
@@ -77,6 +80,24 @@ TEST_F(LevelPaletteTest, APaletteLongerThanItsRoomIsAskedAbout) {
     User().WillAnswer(Answer::Yes);
     Menu("PaletteCommand1");
     EXPECT_EQ(Unpacked(kPalette).size(), 256u);
+}
+
+TEST_F(LevelPaletteTest, ColorsThatTheImageHoldsAreWrittenAsTheyWere) {
+    Bytes colors = Unpacked(kPalette);
+    colors[2 * 5 + 1] |= 0x80;  // The console ignores this bit.
+    colors[2 * 6] = colors[2 * 6 + 1] = 0;
+    Bytes unpacked_stream = HexBytes("E0 FF");
+    unpacked_stream.insert(unpacked_stream.end(), colors.begin(), colors.end());
+    unpacked_stream.push_back(0xFF);
+    Patch(kPalette, unpacked_stream);
+    Open();
+    Menu("PaletteCommand1");
+    EXPECT_EQ(Changes(), "");
+
+    SelectColor(6);
+    Slide(Editor(), "RGBScroll1_2", 1);
+    Menu("PaletteCommand1");
+    EXPECT_EQ(Differences(colors, Unpacked(kPalette)), "00000C: 01");
 }
 
 TEST_F(LevelPaletteTest, TheUserLimitsTheLastPalette) {
