@@ -100,8 +100,11 @@ TEST_F(GraphicsFilesTest, ASpecialGraphicIsRippedAndSavedAtTheOffsetOfItsName) {
     EXPECT_THAT(User().TakeTexts(), ElementsAre("GFX save to:\n" + ShownPath("game_BE7DE.gfx") +
                                                 "\n\nThese graphics are 2bpp/gb or 4bpp?"));
     EXPECT_EQ(ReadFile(Path("game_BE7DE.gfx")), Unpacked(kFont3));
-
     LeaveNoRoom(kFont3);
+    User().WillChoose(Path("game_BE7DE.gfx"));
+    Click(Editor(), "SpecialGFXRipSave1_1");
+    EXPECT_EQ(Changes(), "");
+
     for (const Bytes& graphics : {Noise(0x100), Noise(0x800)}) {
         WriteFile(Path("font.gfx"), graphics);
         User().WillChoose(Path("font.gfx"));
