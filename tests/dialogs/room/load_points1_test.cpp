@@ -68,6 +68,22 @@ TEST_F(LoadPoints1Test, EntersTheRoomOfAStationInTheOpenRoomsArea) {
     EXPECT_EQ(RoomIdText(Open().Id), entered);
 }
 
+TEST_F(LoadPoints1Test, ReachesAnEntryPastTheFirst32KiBOfAFileWithACopierHeader) {
+    Patch(kTable, "E4 FF F2 FF");
+    Patch(0x7FE4, Bytes(14));
+    Bytes file(512);
+    Append(file, Image().File());
+    WriteFile(ImagePath(), file);
+    Changes();
+
+    LoadPoints1 window(Doc());
+    Show(window);
+    EXPECT_EQ(IndexCount(window), 1);
+    Type(window, "ASTEXT_6", "1234");
+    Click(window, "Command1");
+    EXPECT_EQ(Changes(), "0081F0: 34 12");
+}
+
 TEST_F(LoadPoints1Test, SurvivesATableThatIsBlankOrCutOff) {
     Patch(kTable, Bytes(16, 0xFF));
     EXPECT_FALSE(Find(LoadPoints1(Doc()), "Command1").isEnabled());

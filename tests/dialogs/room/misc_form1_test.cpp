@@ -33,6 +33,14 @@ TEST_F(MiscForm1Test, WritesTheTestRoomOptionsWithinTheirLimits) {
     Bytes file(59, 0xEE);
     Append(file, HexBytes("00 00 00 00 05 00 00 00 00 00 14 00 00 01 01 00 FF FF 00 00 77 77"));
     WriteFile(Folder().SettingsPath(), file);
+    {
+        MiscForm1 window(Doc(), MiscFormMode::TestRoomOptions);
+        Show(window);
+        Type(window, "TestRoomOptionsText1_0", "0100");
+        Click(window, "TestRoomOptionsCheck1_0");
+        Click(window, "MiscCancelCommand1_1");
+        EXPECT_TRUE(ReadFile(Folder().SettingsPath()) == file);
+    }
     MiscForm1 window(Doc(), MiscFormMode::TestRoomOptions);
     Show(window);
     EXPECT_EQ(Texts(window, "TestRoomOptionsCheck1", 3), "No Yes No");
@@ -55,6 +63,16 @@ TEST_F(MiscForm1Test, WritesTheTestRoomOptionsWithinTheirLimits) {
 TEST_F(MiscForm1Test, StoresTheSrmFolderAtOnce) {
     MakeFolder(Path(".emulator/saves"));
     Doc().EditPreferences([&](Settings& settings) { settings.SrmFolder = Path(".emulator/saves"); });
+    const Bytes settings = ReadFileIfPresent(Folder().SettingsPath());
+    {
+        MiscForm1 window(Doc(), MiscFormMode::SrmDirectory);
+        Show(window);
+        Find(window, "Dir1").setFocus();
+        PressKey(window, Qt::Key_Up);
+        Click(window, "MiscCancelCommand1_3");
+        EXPECT_TRUE(ReadFileIfPresent(Folder().SettingsPath()) == settings);
+        EXPECT_EQ(Doc().Preferences().SrmFolder, Path(".emulator/saves"));
+    }
     MiscForm1 window(Doc(), MiscFormMode::SrmDirectory);
     Show(window);
     EXPECT_EQ(TextOf(window, "Dir1"), "saves");
