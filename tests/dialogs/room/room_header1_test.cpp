@@ -53,6 +53,26 @@ TEST_F(RoomHeader1Test, ResizesAndReopensWithTheBlocksInStorageOrder) {
     EXPECT_FALSE(Open().Level.HasLayer2());
 }
 
+TEST_F(RoomHeader1Test, ARoomWithLayer2GrowsBothLayersByWholeRows) {
+    Doc().OpenRoom(sample::kRoomWithLayer2);
+    const LevelData before = Open().Level;
+    ASSERT_EQ(before.BlockCount(), 4 * 256);
+    ASSERT_TRUE(before.HasLayer2());
+    WriteFile(Folder().File("level_entries.txt"), {});
+    Enter({{"HeightText1", "3"}}, {Answer::Ok});
+
+    EXPECT_EQ(BytesAt(sample::kRoomWithLayer2 + 4, 2), "02 03");
+    const auto grown = [](auto blocks) {
+        blocks.resize(6 * 256);
+        return blocks;
+    };
+    EXPECT_TRUE(Open().Level.Layer1Tiles == grown(before.Layer1Tiles));
+    EXPECT_TRUE(Open().Level.BTSBytes == grown(before.BTSBytes));
+    EXPECT_TRUE(Open().Level.Layer2Tiles == grown(before.Layer2Tiles));
+    // The size word, two bytes, one byte and two bytes for each block, and the 0 that ends a layer 2.
+    EXPECT_EQ(ReadFile(ImagePath() + ".bin").size(), 2 + 5 * 6 * 256 + 1);
+}
+
 TEST_F(RoomHeader1Test, RefusesMoreThanFiftyScreens) {
     RoomHeader1 window(Doc());
     Show(window);
