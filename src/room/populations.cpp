@@ -14,11 +14,17 @@ constexpr PcOffset kGunshipCodeMark = 0x112814;                      // $A2:A814
 constexpr PcOffset kGunshipBrakingHeight = 0x112810;                 // $A2:A810
 constexpr PcOffset kGunshipLandingHeights[] = {0x1128AE, 0x1128B3};  // $A2:A8AE, $A2:A8B3
 
+/// What closes a list: its end word, and after an enemy list the kill count.
+template <typename Entry>
+constexpr int kEndSize = 2;
+template <>
+constexpr int kEndSize<EnemyInstance> = 3;
+
 /// Reads entries up to the end word and gives the offset after it; nothing when the bank ends first.
 template <typename Entry>
 std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::vector<Entry>& entries) {
     const PcOffset bank_end = BankEnd(offset);
-    for (; offset + 2 <= bank_end; offset += kStoredSize<Entry>) {
+    for (; offset + kEndSize<Entry> <= bank_end; offset += kStoredSize<Entry>) {
         if (image.Word(offset) == Entry::kEndWord) return offset + 2;
         if (bank_end < offset + kStoredSize<Entry>) break;
         entries.push_back(image.Read<Entry>(offset));

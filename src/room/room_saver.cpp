@@ -23,18 +23,17 @@ bool MayOverrun(const SaveResult& result, Prompter& prompter) {
                              "Watch out!");
 }
 
-SaveResult RecompressLevelData(RomImage& image, const Room& room, const SaveOptions& options,
-                               Prompter& prompter) {
-    const PcOffset offset = SnesToPc(room.CurrentState.LevelDataPointer);
-    SaveResult result;
+/// The compressed level data, unless the user would not let it overrun its space.
+std::optional<Bytes> CompressLevelData(const Room& room, const SaveOptions& options, Prompter& prompter,
+                                       SaveResult& result) {
     result.Level = EncodeLevelData(room.Level);
-    const Bytes stream = RecompressBytes(result.Level);
+    Bytes stream = RecompressBytes(result.Level);
     result.UsedSpace = int(stream.size());
-    result.Space = SpaceAt(offset, options.LevelEntries);
+    result.Space = SpaceAt(SnesToPc(room.CurrentState.LevelDataPointer), options.LevelEntries);
     result.LevelDataDeclined =
         result.Space && result.UsedSpace > *result.Space && !MayOverrun(result, prompter);
-    if (!result.LevelDataDeclined) image.WriteBytes(offset, stream);
-    return result;
+    if (result.LevelDataDeclined) return std::nullopt;
+    return stream;
 }
 
 /// Level data that stays as it was needs the size that it had, and its place.
@@ -83,7 +82,11 @@ void MoveFX1List(RomImage& image, Room& room) {
     room.FX1ListOffset = to;
 }
 
-void PrepareMoves(RomImage& image, Room& room, const StateRecord& stored) {
+/// What is copied as it is stored goes first, so that every other write of the save lands over it.
+void SaveStoredParts(RomImage& image, Room& room, const StateRecord& stored) {
+    FollowDoorTable(image, room.DoorTableOffset, room.RoomDoors);
+    SaveStoredDoors(image, room.RoomDoors);
+
     const StateRecord& state = room.CurrentState;
     if (room.FX1ListOffset != 0 && FX1EntryOffset(room)) MoveFX1List(image, room);
     if (state.ScrollPointer != stored.ScrollPointer && PointsIntoRom(state.ScrollPointer)) {
@@ -92,15 +95,14 @@ void PrepareMoves(RomImage& image, Room& room, const StateRecord& stored) {
     }
 }
 
-void SaveContents(RomImage& image, Room& room, Prompter& prompter) {
-    FollowDoorTable(image, room.DoorTableOffset, room.RoomDoors);
-    SaveStoredDoors(image, room.RoomDoors);
-
+/// After the header and the state, in the game's order: FX1, scrolls, level data, enemies, PLMs, doors.
+void SaveContents(RomImage& image, Room& room, const std::optional<Bytes>& level_stream, Prompter& prompter) {
     const std::optional<PcOffset> fx1 = FX1EntryOffset(room);
     if (fx1) image.Write(*fx1, *room.CurrentFX1);
     if (PointsIntoRom(room.CurrentState.ScrollPointer)) {
         image.Write(SnesToPc(kRoomBank, room.CurrentState.ScrollPointer), room.ScrollValues);
     }
+    if (level_stream) image.WriteBytes(SnesToPc(room.CurrentState.LevelDataPointer), *level_stream);
     SaveRoomEnemies(image, room);
     SaveRoomPLMs(image, room);
 
@@ -129,11 +131,15 @@ SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options
     const int state = FindState(states, room.Choice);
     const bool everything = options.Scope == SaveScope::Everything;
 
-    if (everything) PrepareMoves(image, room, image.Read<StateRecord>(states[state].RecordOffset));
-    const SaveResult result = everything ? RecompressLevelData(image, room, options, prompter) : SaveResult();
+    SaveResult result;
+    std::optional<Bytes> level_stream;
+    if (everything) {
+        level_stream = CompressLevelData(room, options, prompter, result);
+        SaveStoredParts(image, room, image.Read<StateRecord>(states[state].RecordOffset));
+    }
     if (options.WriteHeader) SaveHeader(image, room, result.LevelDataDeclined);
     SaveState(image, room, states[state], result.LevelDataDeclined);
-    if (everything) SaveContents(image, room, prompter);
+    if (everything) SaveContents(image, room, level_stream, prompter);
 
     room.States = StoredStates(image, room);
     if (room.States.size() != states.size()) {

@@ -144,6 +144,14 @@ TEST_F(RoomSaverTest, AnEnemyListMustFitItsBankWithItsKillCount) {
 
     room.CurrentState.EnemyPopulationPointer = 0xFFEE;
     EXPECT_THROW(Save(room), Error);
+
+    // Stored that way, the list ends in the next bank: it is no list, and is left alone.
+    Put(kStandardState + 8, "EE FF");
+    Put(0x10FFEE, "BF CE 80 01 40 00 00 00 00 20 00 00 03 00 04 00  FF FF");
+    room = Load();
+    EXPECT_TRUE(room.EnemyListIsEndless);
+    room.EnemyPopulation.clear();
+    EXPECT_EQ(Save(room), "");
 }
 
 TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnly) {
@@ -167,6 +175,27 @@ TEST_F(RoomSaverTest, AnUneditedDoorUndoesNoEditOfSharedBytes) {
     room.RoomDoors[2].Record.CapX = 0x55;
     EXPECT_EQ(Save(room), "018104: 55");
     EXPECT_EQ(Save(room), "");
+}
+
+TEST_F(RoomSaverTest, OnlyTheDoorsThatWereLoadedAreWritten) {
+    Put(kDoorTable, "00 00");
+    Room room = Load();
+    Put(kDoorTable, "00 8A 0C 8A");
+    EXPECT_EQ(Save(room), "");
+
+    room = Load();
+    room.RoomDoors[1].Record.BitFlag = 0x40;
+    Put(kDoorTable, "00 8A 00 00");
+    EXPECT_EQ(Save(room), "");
+}
+
+TEST_F(RoomSaverTest, TheLevelDataIsWrittenAfterTheScrollData) {
+    Room room = Load();
+    const Bytes stream = RecompressBytes(EncodeLevelData(room.Level));
+    room.CurrentState.LevelDataPointer = {kRoomBank, 0x9204};
+    room.ScrollValues[0] = ScrollValue::Red;
+    Save(room);
+    EXPECT_EQ(BytesAt(kDoorTable + 4, int(stream.size())), HexText(stream));
 }
 
 TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
