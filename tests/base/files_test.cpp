@@ -1,13 +1,16 @@
 #include "base/files.h"
 
 #include <csignal>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/error.h"
 #include "base/open_save.h"
@@ -26,6 +29,19 @@ using testing::ThrowsMessage;
 
 class FilesTest : public testing::Test {
 protected:
+    /// Runs a check with the rights of an ordinary user, which even root's tests must respect.
+    bool AsOrdinaryUser(const std::function<bool()>& check) {
+        if (geteuid() != 0) return check();
+        constexpr int kNobody = 65534;
+        QFile::setPermissions(folder_.Path(), QFile::permissions(folder_.Path()) | QFile::ExeOther);
+        setfsgid(kNobody);
+        setfsuid(kNobody);
+        const bool result = check();
+        setfsuid(0);
+        setfsgid(0);
+        return result;
+    }
+
     TempFolder folder_;
     const QString path_ = folder_.Path("game.smc");
     const Bytes old_ = HexBytes("01 02 03");
@@ -44,10 +60,10 @@ TEST_F(FilesTest, LookingForAFileMakesNoneAndRemovesAnEmptyOne) {
 
 TEST_F(FilesTest, AReadOnlyFileIsFoundButNotReplaced) {
     WriteFile(path_, old_);
-    QFile::setPermissions(path_, QFile::ReadOwner);
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadOther);
     ScriptedPrompter user;
 
-    EXPECT_TRUE(FileExists(path_, user));
+    EXPECT_TRUE(AsOrdinaryUser([&] { return FileExists(path_, user); }));
     EXPECT_FALSE(RunCommand(user, [&] { WriteFile(path_, HexBytes("FF")); }));
 
     EXPECT_THAT(user.TakeTexts(), ElementsAre(path_ + "\n\nThe file is read-only."));
