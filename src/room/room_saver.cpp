@@ -134,8 +134,9 @@ SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options
     SaveResult result;
     std::optional<Bytes> level_stream;
     if (everything) {
-        level_stream = CompressLevelData(room, options, prompter, result);
+        // A move that cannot be made stops the save before the user is asked anything.
         SaveStoredParts(image, room, image.Read<StateRecord>(states[state].RecordOffset));
+        level_stream = CompressLevelData(room, options, prompter, result);
     }
     if (options.WriteHeader) SaveHeader(image, room, result.LevelDataDeclined);
     SaveState(image, room, states[state], result.LevelDataDeclined);

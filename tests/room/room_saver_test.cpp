@@ -65,6 +65,9 @@ TEST_F(RoomSaverTest, AsksOnlyWhenTheLevelDataOverrunsItsSpace) {
                 ElementsAre("Room Space = 10 bytes\nUsed Space = 11 bytes\n\n"
                             "Room is too large.  Data from other rooms could be overwritten!\n"
                             "Save anyway? (Hint: No)"));
+
+    room.CurrentState.ScrollPointer = 0xFFFF;
+    EXPECT_THROW(Save(room, {.LevelEntries = {kLevel, kLevel + 10}}), Error) << "Asked in vain";
 }
 
 TEST_F(RoomSaverTest, DeclinedLevelDataKeepsItsSizeAndPointer) {
