@@ -194,11 +194,14 @@ TEST_F(RoomSaverTest, OnlyTheDoorsThatWereLoadedAreWritten) {
 
 TEST_F(RoomSaverTest, TheLevelDataIsWrittenAfterTheScrollData) {
     Room room = Load();
-    const Bytes stream = RecompressBytes(EncodeLevelData(room.Level));
     room.CurrentState.LevelDataPointer = {kRoomBank, 0x9204};
     room.ScrollValues[0] = ScrollValue::Red;
     Save(room);
-    EXPECT_EQ(BytesAt(kDoorTable + 4, int(stream.size())), HexText(stream));
+
+    Bytes level = HexBytes("00 04");
+    for (int i = 0; i < 512; ++i) Append(level, HexBytes("23 81"));
+    Append(level, Bytes(512, 0x07));
+    EXPECT_EQ(image_.Decompress(kDoorTable + 4).Data, level);
 }
 
 TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
