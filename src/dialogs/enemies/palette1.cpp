@@ -18,12 +18,14 @@ Palette1::Palette1(Document& document, PcOffset palette_offset, QString species,
     : Dialog(document, "Palette1", "Enemy Palette Editor", parent),
       palette_offset_(palette_offset),
       species_(std::move(species)) {
-    SetContents(Column({Grid({{CommandButton("SaveTPL1", "Export Palette", [this] { Export(); }),
-                               CommandButton("LoadTPL1", "Import Palette", [this] { Import(); })},
-                              {colors_->AddSwatches("ColorLabel1", {4, 4}, {32, 32}), colors_->Picker()}}),
-                        colors_->Sliders(),
-                        Row({CommandButton("SavePalette1", "Save ROM", [this] { Save(); }),
-                             CommandButton("Command1", "Cancel", [this] { reject(); })})}));
+    QBoxLayout* files = Column({CommandButton("SaveTPL1", "Export Palette", [this] { Export(); }),
+                                CommandButton("LoadTPL1", "Import Palette", [this] { Import(); }),
+                                colors_->AddSwatches("ColorLabel1", {4, 4}, {32, 32})});
+    files->setSpacing(2);
+    QBoxLayout* buttons = Column({CommandButton("SavePalette1", "Save ROM", [this] { Save(); }),
+                                  CommandButton("Command1", "Cancel", [this] { reject(); })});
+    buttons->setSpacing(2);
+    SetContents(Column({Row({files, colors_->Picker()}), colors_->Sliders(), buttons}));
 
     std::vector<QRgb> colors;
     for (const SnesColor color : Rom().Read().ReadArray<SnesColor>(palette_offset, kColorCount)) {
