@@ -148,7 +148,7 @@ bool TextForm::SaveEscapeText(const QString& text) {
     try {
         bytes = EncodeEscapeText(Rom().Read(), place, text);
     } catch (const UnknownCharacter& unknown) {
-        User().Tell(unknown.Character(), "Not saved");
+        User().Tell(unknown.Character());
         return false;
     }
     if (!ConfirmUnknownGlyphs(text) || !ConfirmSize(bytes, place.Size)) return false;
