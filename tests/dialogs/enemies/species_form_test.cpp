@@ -207,6 +207,10 @@ TEST_F(SpeciesFormTest, NotesAskBeforeTheyReplaceAText) {
     User().WillAnswer(Answer::Ok);
     Click(form, "EnemyQuirksCommand1");
     EXPECT_EQ(ReadFile(path), ToBytes("three\r\n"));
+
+    const QString long_notes(40000, 'n');
+    WriteFile(path, ToBytes(long_notes.toLatin1()));
+    EXPECT_EQ(TextOf(Open(), "EnemyQuirksText1"), long_notes);
 }
 
 TEST_F(SpeciesFormTest, ASpeciesWithoutAPictureSelectsNothing) {
