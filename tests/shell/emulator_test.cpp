@@ -87,24 +87,31 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
     EXPECT_FALSE(QFile::exists(Copy()));
 }
 
-TEST_F(EmulatorTest, WritesNothingWithoutAnEmulator) {
-    Doc().EditRoom([](Room& room) { room.CurrentState.MusicControl = 0; });
-    User().WillAnswer(Answer::No);
-    PressEnterInRoom();
-    User().WillAnswer(Answer::Yes);
-    User().WillChoose({});
-    PressEnterInRoom();
-    EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator, kNoEmulator));
-    EXPECT_FALSE(QFile::exists(Copy()));
-    EXPECT_FALSE(IsCovered());
-    EXPECT_EQ(Doc().CurrentRoom().CurrentState.MusicControl, 0);
+TEST_F(EmulatorTest, WithoutAnEmulatorWritesNothingButKeepsTheMusicOfTheRun) {
+    const PcOffset music_control = Doc().CurrentRoom().CurrentStateOffset + 5;
+    Patch(music_control, "00");
+    for (const bool asks_for_file : {false, true}) {
+        ChooseRoom(sample::kFirstRoom);
+        User().WillAnswer(asks_for_file ? Answer::Yes : Answer::No);
+        if (asks_for_file) User().WillChoose({});
+        PressEnterInRoom();
+        EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator));
+        EXPECT_FALSE(QFile::exists(Copy()));
+        EXPECT_FALSE(IsCovered());
+        EXPECT_TRUE(TextOf(Window(), "MusicControl1").startsWith("05 = ")) << asks_for_file;
+    }
+    EXPECT_EQ(Changes(), "");
+    ClickMenu("mnuSaveRoom");
+    EXPECT_EQ(ReadFile(ImagePath())[music_control], 0x05);
 }
 
 TEST_F(EmulatorTest, NamesTheFileThatFailsAndShowsNoCover) {
+    Doc().EditRoom([](Room& room) { room.CurrentState.MusicControl = 0; });
     const auto expect_failure = [&](const QString& path) {
         PressEnterInRoom();
         EXPECT_EQ(User().TakeTexts().join(' ').section('\n', 0, 0), path);
         EXPECT_FALSE(IsCovered());
+        EXPECT_EQ(Doc().CurrentRoom().CurrentState.MusicControl, 0);
     };
     Set(&Settings::EmulatorPath, Path("gone"));
     expect_failure(Path("gone"));
