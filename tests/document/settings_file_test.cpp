@@ -69,6 +69,23 @@ TEST_F(SettingsFileTest, TextsAreCutBetweenCharactersAndPathsNeverAre) {
     EXPECT_THROW(file_.StoreSrmFolder(QString(254, 'a')), Error);
 }
 
+TEST_F(SettingsFileTest, TextsThatAreNotUtf8AreReadAsLatin1AndABlankFirstUnsetsAPath) {
+    Bytes file(955);
+    const auto put = [&](std::size_t offset, const QByteArray& text) {
+        std::ranges::copy(ToBytes(text), file.begin() + offset);
+    };
+    put(109, " /opt/emulator");
+    put(699, "/roms/P\xe4\xe4.smc   ");
+    file.resize(955 + 45, ' ');
+    put(955, "791F8Kyl\xe4");
+    WriteFile(path_, file);
+
+    const Settings settings = file_.LoadSettings();
+    EXPECT_EQ(settings.EmulatorPath, "");
+    EXPECT_EQ(settings.RomPath, QString("/roms/Pää.smc"));
+    EXPECT_EQ(settings.FavoriteList, (std::vector<FavoriteRecord>{{0x791F8, QString("Kylä")}}));
+}
+
 TEST_F(SettingsFileTest, TestRoomOptionsSurviveTheRewriteAtExit) {
     file_.SaveSettings({});
     const Bytes before = ReadFile(path_);
