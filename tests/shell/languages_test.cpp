@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "shell/language_file.h"
 #include "shell/shell_test.h"
+#include "support/paths.h"
 #include "widgets/controls.h"
 
 namespace telvo {
@@ -20,6 +21,27 @@ TEST(LanguageFileTest, SplitsItems) {
         {"\xE7,\xE4", {"ç", "ä"}},
     };
     for (const auto& [file, items] : cases) EXPECT_EQ(ParseLanguageFile(ToBytes(file)), items) << file;
+}
+
+TEST(LanguageFileTest, EachShippedLanguageHasAllItsCaptionsTranslated) {
+    // Names, and words that these languages share with English.
+    const QStringList same_everywhere = {"TELVO",     "FX1",        "BTS",         "PLM",
+                                         "XXL (4x3)", "XXXL (5x4)", "XXXXL (6x5)", "Standard (2x1)",
+                                         "Options",   "Contact",    "Type",        "Species"};
+    const QStringList english = ParseLanguageFile(ReadFile(SourcePath("files/languages/English.txt")));
+    ASSERT_EQ(english.size(), 102);
+    for (const char* language : {"Suomi", "Français", "Latin"}) {
+        const QStringList items =
+            ParseLanguageFile(ReadFile(SourcePath(QString("files/languages/%1.txt").arg(language))));
+        ASSERT_EQ(items.size(), 102) << language;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QString caption = QString(items[i]).remove('&');
+            EXPECT_FALSE(caption.isEmpty()) << language << " " << i + 1;
+            if (!same_everywhere.contains(caption)) {
+                EXPECT_NE(caption, QString(english[i]).remove('&')) << language << " " << i + 1;
+            }
+        }
+    }
 }
 
 class LanguagesTest : public ShellTest {
