@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "base/open_save.h"
 
@@ -89,6 +91,11 @@ QString MessageBoxPrompter::ChooseFile(const OpenSave& dialog, FileAccess access
     chooser.setNameFilters(dialog.NameFilters());
     chooser.setDefaultSuffix(dialog.DefaultExt);
     chooser.selectFile(dialog.FileName);
+    // The columns of a file's size, type and date show whole, and its name takes the rest.
+    if (auto* files = chooser.findChild<QTreeView*>("treeView")) {
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
 }
 

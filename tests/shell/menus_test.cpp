@@ -164,7 +164,7 @@ TEST_F(MenusTest, AboutNamesTheVersion) {
     ClickMenu("mnuContact");
     const QStringList texts = User().TakeTexts();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts[0].startsWith("TELVO 01.00"));
+    EXPECT_TRUE(texts[0].startsWith("TELVO version 1.00\n"));
     EXPECT_TRUE(texts[1].contains("maintainers"));
 }
 

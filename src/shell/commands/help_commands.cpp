@@ -6,7 +6,11 @@ namespace telvo {
 void ConnectHelpCommands(Telvo& window) {
     Prompter& user = window.Doc().User();
     window.Bind("mnuAbout", [&] {
-        user.Tell(QString("TELVO %1\n\nA level editor for Super Metroid.").arg(kVersionStamp), "About TELVO",
+        // The stamp pads the major version for the settings file: 01.00 is version 1.00.
+        const QString stamp = kVersionStamp;
+        const QString version =
+            QString::number(stamp.section('.', 0, 0).toInt()) + '.' + stamp.section('.', 1);
+        user.Tell("TELVO version " + version + "\n\nA level editor for Super Metroid.", "About TELVO",
                   Icon::Information);
     });
     window.Bind("mnuContact", [&] {
