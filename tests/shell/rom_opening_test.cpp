@@ -70,6 +70,7 @@ TEST_F(OpenRomTest, ARefusedChoiceLeavesTheImageAndItsRoomOpen) {
         EXPECT_EQ(Doc().Rom().Path(), ImagePath());
     }
     EXPECT_THAT(TakeTitles(User()), ElementsAre("TELVO is aware...", "TELVO is aware...", "PAL ROM"));
+    EXPECT_FALSE(QFile::exists(Path("empty.smc")));
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Doc().CurrentRoom().Id, sample::kFirstRoom);
     EXPECT_FALSE(QFile::exists(ImagePath() + ".bin"));
