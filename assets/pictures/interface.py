@@ -11,14 +11,33 @@ from sprites import icon, paint
 _SHIP = ["....##cc##....", "..####cc####..", "##############", "#-y-######-y-#", ".############.", "..--......--.."]
 
 
+# The pointer of the program's icon, and the block that it sets.
+_POINTER = [(36, 45), (36, 59), (39.5, 56), (42, 60.5), (44.5, 59.3), (42.3, 55), (46.5, 54.5)]
+_POINTER_BLOCK = (25, 41, p.ORANGE)
+
+
+def _block(drawing, left, top, colour):
+    drawing.fill(rounded(left, top, left + 14, top + 14, 2), p.lighter(colour), p.darker(colour, 0.15))
+    drawing.fill(rounded(left + 3, top + 3, left + 11, top + 11, 1), p.darker(colour, 0.12), colour)
+
+
 def _program_icon():
     """A T of blocks, whose last block is being set in place."""
     drawing = Drawing(64, 64)
     drawing.fill(rounded(2, 2, 62, 62, 12), (52, 72, 140), p.NIGHT, p.INK)
-    for left, top, colour in (9, 9, p.CYAN), (25, 9, p.CYAN), (41, 9, p.CYAN), (25, 25, p.BLUE), (25, 41, p.ORANGE):
-        drawing.fill(rounded(left, top, left + 14, top + 14, 2), p.lighter(colour), p.darker(colour, 0.15))
-        drawing.fill(rounded(left + 3, top + 3, left + 11, top + 11, 1), p.darker(colour, 0.12), colour)
-    drawing.fill([(36, 45), (36, 59), (39.5, 56), (42, 60.5), (44.5, 59.3), (42.3, 55), (46.5, 54.5)], p.WHITE, rim=p.INK)
+    for left, top, colour in (9, 9, p.CYAN), (25, 9, p.CYAN), (41, 9, p.CYAN), (25, 25, p.BLUE), _POINTER_BLOCK:
+        _block(drawing, left, top, colour)
+    drawing.fill(_POINTER, p.WHITE, rim=p.INK)
+    return drawing.finish()
+
+
+def _room_cursor():
+    """The room view's pointer: the icon's last block and the pointer that sets it, whose tip is at (13, 6)."""
+    left, top, colour = _POINTER_BLOCK
+    shift_x, shift_y = left - 2, top - 2
+    drawing = Drawing(32, 32)
+    _block(drawing, 2, 2, colour)
+    drawing.fill([(x - shift_x, y - shift_y) for x, y in _POINTER], p.WHITE, rim=p.INK)
     return drawing.finish()
 
 
@@ -112,7 +131,7 @@ def _buddy(frame):
 def pictures():
     """Every picture by its name."""
     named = {
-        "icon": _program_icon(), "title_strip": _title_strip(),
+        "icon": _program_icon(), "room_cursor": _room_cursor(), "title_strip": _title_strip(),
         "heart_full": _heart(True), "heart_empty": _heart(False),
         "back": _back((40, 160, 72)), "back_disabled": _back((168, 180, 198)),
         "wheel_scroller": _wheel_scroller(), "bts_drag": _bts_drag(), "ship_icon": paint(_SHIP, p.GOLD),

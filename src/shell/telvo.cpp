@@ -1,6 +1,7 @@
 #include "shell/telvo.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -22,6 +23,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kTabHeight = 17;
 constexpr int kPageHeight = 300;
 constexpr int kSpacing = 2;
+/// Where the pointer of the room view's picture points.
+constexpr QPoint kRoomCursorTip(13, 6);
 
 /// What F1 to F6 do.
 constexpr const char* kFunctionKeyItems[] = {"mnuLayer1",  "mnuLayer2",  "mnuGrid",
@@ -48,6 +51,11 @@ Telvo::Telvo(Document& document)
     addAction(&menus_.Item("mnuSaveRoom"));
     menus_.Item("mnuIPSPatcher_0").setEnabled(false);
     ConnectCommands(*this);
+    // Set around the room view, so that the view falls back to it after a pointer of its own.
+    editor_.FakeFrame1()
+        ->findChild<QWidget*>("Picture2")
+        ->parentWidget()
+        ->setCursor(QCursor(QPixmap(":/ui/room_cursor.png"), kRoomCursorTip.x(), kRoomCursorTip.y()));
 
     connect(&document, &Document::RoomLoaded, this, &Telvo::ShowLevelEditor);
     connect(&document, &Document::ViewChanged, this, &Telvo::ShowPanels);

@@ -40,6 +40,15 @@ TEST(EditorLayoutTest, TheCustomSizesKeepTheirPanelsOnTheScreen) {
     EXPECT_EQ(LayoutOfEditorSize(7, screen).SidePanel, QRect(1011, 32, 266, 765));
 }
 
+TEST_F(TelvoTest, TheRoomViewPointsWithTheIconsPointer) {
+    const QCursor pointer = Find(Window(), "Picture2").cursor();
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_EQ(argb(pointer.pixmap().toImage()), argb(QImage(":/ui/room_cursor.png")));
+    EXPECT_EQ(pointer.hotSpot(), QPoint(13, 6));
+}
+
 TEST_F(TelvoTest, TheTitleDragsTheWindowUnlessItIsMaximized) {
     const auto drag = [&](Mouse mouse) {
         QWidget& caption = Find(Window(), "TELVOCaption");
