@@ -40,7 +40,8 @@ QImage MapCanvas::AroundCursor() const {
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (event->modifiers() != Qt::ShiftModifier) TileGrid::mouseMoveEvent(event);
+    if (event->modifiers() == Qt::ShiftModifier) return emit Crossed();
+    TileGrid::mouseMoveEvent(event);
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {

@@ -25,6 +25,8 @@ public:
     QImage AroundCursor() const;
 
 signals:
+    /// The mouse moved with Shift held, and is not followed.
+    void Crossed();
     void MoveRoomKeyPressed(QPoint cell);
     void OpenRoomKeyPressed(QPoint cell);
     void SnapshotKeyPressed();

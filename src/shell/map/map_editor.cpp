@@ -1,5 +1,7 @@
 #include "shell/map/map_editor.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,15 @@ constexpr char kShipIcon[] = ":/ui/ship_icon.png";
 /// How far right of its cell's edge the icon is held while it is dragged.
 constexpr int kShipGrip = 2;
 
+/// The cells of a straight line, without the first.
+std::vector<QPoint> CellsAfter(QPoint from, QPoint to) {
+    const QPoint way = to - from;
+    const int steps = std::max(std::abs(way.x()), std::abs(way.y()));
+    std::vector<QPoint> cells;
+    for (int step = 1; step <= steps; ++step) cells.push_back(from + way * step / double(steps));
+    return cells;
+}
+
 }  // namespace
 
 MapEditor::MapEditor(Document& document, QWidget* parent)
@@ -36,6 +47,7 @@ MapEditor::MapEditor(Document& document, QWidget* parent)
     };
     connect(canvas_, &TileGrid::Pressed, this, &MapEditor::Press);
     connect(canvas_, &TileGrid::Moved, this, &MapEditor::Track);
+    connect(canvas_, &MapCanvas::Crossed, this, [this] { stroke_.reset(); });
     connect(canvas_, &TileGrid::FlipKeyPressed, this, &MapEditor::Flip);
     connect(canvas_, &MapCanvas::MoveRoomKeyPressed, this, [this](QPoint cell) {
         panel_->TakeMoveRoomRequest();
@@ -74,22 +86,33 @@ void MapEditor::TakeSnapshot() {
 
 void MapEditor::Press(QPoint cell, Qt::MouseButton button) {
     press_moved_room_ = panel_->TakeMoveRoomRequest();
+    stroke_.reset();
     if (press_moved_room_) {
         MoveRoom(cell);
     } else if (button == Qt::RightButton) {
         panel_->SetBrush(map_.At(cell));
     } else {
         Paint(cell);
+        stroke_ = cell;
     }
 }
 
 void MapEditor::Track(QPoint cell, Qt::MouseButtons buttons) {
-    if (buttons == Qt::LeftButton && !press_moved_room_) return Paint(cell);
+    if (buttons == Qt::LeftButton && !press_moved_room_) return PaintStroke(cell);
+    stroke_.reset();
     panel_->Magnify(canvas_->AroundCursor());
 }
 
 void MapEditor::Paint(QPoint cell) {
     map_.At(cell) = panel_->Brush();
+    DrawAreaMap();
+}
+
+void MapEditor::PaintStroke(QPoint cell) {
+    const MapCell brush = panel_->Brush();
+    for (const QPoint passed : stroke_ ? CellsAfter(*stroke_, cell) : std::vector{cell})
+        map_.At(passed) = brush;
+    stroke_ = cell;
     DrawAreaMap();
 }
 

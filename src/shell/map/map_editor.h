@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "document/document.h"
@@ -27,6 +29,8 @@ private:
     void Press(QPoint cell, Qt::MouseButton button);
     void Track(QPoint cell, Qt::MouseButtons buttons);
     void Paint(QPoint cell);
+    /// Paints the cells on the way from the last one painted, which a quick mouse may have jumped.
+    void PaintStroke(QPoint cell);
     void Flip(QPoint cell, Qt::Orientation orientation);
     void MoveRoom(QPoint cell);
     void OpenRoomAt(QPoint cell);
@@ -40,6 +44,8 @@ private:
     AreaMap map_;
     /// The button that is held moved the room, so a slip of the mouse must not paint.
     bool press_moved_room_ = false;
+    /// The cell painted last while the button is held.
+    std::optional<QPoint> stroke_;
     MapCanvas* canvas_;
     MapPanel* panel_;
 };

@@ -37,6 +37,14 @@ protected:
 };
 
 TEST_F(MapEditorTest, TakesThePlaceOfTheRoomViewUntilARoomIsOpened) {
+    // Blocks from the top left corner of the sheet.
+    Doc().EditRoom([](Room& room) {
+        for (int block = 0; block < 16; ++block) {
+            room.Level.Layer1Tiles[block / 4 * room.RoomWidthBlocks() + block % 4] = {
+                std::uint16_t(block / 4 * 32 + block % 4)};
+        }
+    });
+    const QImage room = Shown("Picture2");
     OpenMap();
     EXPECT_FALSE(Find(Window(), "FakeFrame1").isVisible());
     EXPECT_FALSE(Item("mnuSaveRoom").isEnabled());
@@ -49,6 +57,12 @@ TEST_F(MapEditorTest, TakesThePlaceOfTheRoomViewUntilARoomIsOpened) {
     EXPECT_LE(panel.y() + panel.minimumSizeHint().height(), 401);
     EXPECT_LE(panel.minimumSizeHint().width(), 529);
 
+    // The brush has a picture of its own, which no block of the room shows.
+    ChooseTile(0x42);
+    ClickMenu("mnuLevelEditor");
+    EXPECT_TRUE(Shown("Picture2") == room);
+
+    OpenMap();
     ChooseRoom(sample::kSmallRoom);
     EXPECT_FALSE(Map().isVisible());
     EXPECT_TRUE(Item("mnuSaveRoom").isEnabled());
@@ -58,13 +72,21 @@ TEST_F(MapEditorTest, PaintsBothPagesOfAreasThatAreStoredInEachOthersPlace) {
     ClearMaps();
     OpenMap();
     ChooseTile(0x42);
-    PressMouse(Map(), Cell(31, 1));
-    MoveMouse(Map(), Cell(32, 1));
-    ReleaseMouse(Map(), {600, 17});
+    // A quick mouse skips cells, which are painted all the same, across the pages and up to the edge.
+    PressMouse(Map(), Cell(30, 1));
+    ReleaseMouse(Map(), Cell(33, 1));
+    PressMouse(Map(), Cell(61, 1));
+    ReleaseMouse(Map(), {600, 9});
+    // Shift lets the mouse cross without painting.
+    PressMouse(Map(), Cell(10, 10));
+    MoveMouse(Map(), Cell(20, 10), Qt::ShiftModifier);
+    ReleaseMouse(Map(), Cell(21, 10));
     Click(Map(), Cell(5, 5), {.Keys = Qt::ShiftModifier});
     EXPECT_EQ(Changes(), "");
     SaveMap();
-    EXPECT_EQ(Changes(), "01172E: 01; 0117AB: 80; 0117B2: 01; 1A907E: 42 0C; 1A9840: 42 0C; 1A98BE: 42 0C");
+    EXPECT_EQ(Changes(),
+              "01172E: 03; 011750: 20 04; 0117AB: C0; 0117AE: 07; 1A907C: 42 0C 42 0C; 1A9294: 42 0C; "
+              "1A92AA: 42 0C; 1A9840: 42 0C 42 0C; 1A987A: 42 0C 42 0C 42 0C");
 
     ChooseRoom(sample::kLargestRoom);
     OpenMap();
@@ -168,9 +190,12 @@ TEST_F(MapEditorTest, OpensTheRoomAtAPoint) {
         Click(chooser, "Command1");
     });
     EXPECT_TRUE(Map().isVisible());
+    with_chooser([](QWidget& chooser) { Click(chooser, "Command2"); });
+    EXPECT_EQ(Doc().CurrentRoom().Id, 0x792FD);
+    OpenMap();
     with_chooser([](QWidget& chooser) {
-        Choose(chooser, "List1", 1);
-        Click(chooser, "Command2");
+        auto& list = Find<QListWidget>(chooser, "List1");
+        DoubleClick(*list.viewport(), list.visualItemRect(list.item(1)).center());
     });
     EXPECT_EQ(Doc().CurrentRoom().Id, 0x793D5);
 
@@ -191,6 +216,15 @@ TEST_F(MapEditorTest, PlacesTheShipOnCrateriasMapOnly) {
     DragMouse(icon, {4, 4}, Map(), {41, 20});
     EXPECT_EQ(Changes(), "014853: 20 00 10");
     EXPECT_EQ(ship.pos(), QPoint(32, 16));
+
+    // The tools for blocks are no map icons.
+    const Room room = Doc().CurrentRoom();
+    Click(Window(), "Option1_1");
+    DragMouse(Find(Window(), "BTS_Image1"), {4, 4}, Map(), {41, 20});
+    DragMouse(Find(Window(), "Slopes1"), {4, 4}, Map(), {41, 20});
+    SaveMap();
+    EXPECT_EQ(Changes(), "");
+    EXPECT_TRUE(Doc().CurrentRoom() == room);
 
     ChooseRoom(sample::kLargestRoom);
     OpenMap();
