@@ -1,5 +1,7 @@
 #include "graphics/object_pictures.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 
@@ -69,18 +71,26 @@ TEST(PictureRects, EnemiesAreCentredAndPLMsKeepToTheirBlocks) {
     EXPECT_EQ(PLMPictureRect({.X = 5, .Y = 2}, {48, 112}, 8), QRect(32, -8, 24, 56));
 }
 
-TEST(ShippedPictures, EachLoadsAndHasItsNotes) {
-    for (const char* kind : {"files/enemies", "files/PLM"}) {
+TEST(ShippedPictures, EachRowOfTheTablesHasAPictureAndItsNameAndNothingElseIs) {
+    for (const auto& [table, kind] :
+         {std::pair("assets/species.tsv", "files/enemies"), std::pair("assets/plms.tsv", "files/PLM")}) {
         const QDir folder(SourcePath(kind));
-        const QStringList names = folder.entryList({"*.gif"});
-        EXPECT_GT(names.size(), 100);
-        EXPECT_TRUE(names.contains("unknown.gif"));
-        for (const QString& name : names) {
-            SCOPED_TRACE(name.toStdString());
-            EXPECT_FALSE(QImage(folder.filePath(name)).isNull());
-            if (name == "unknown.gif") continue;
-            EXPECT_FALSE(ReadFileIfPresent(folder.filePath(name.chopped(3) + "txt")).empty());
+        QStringList rows = QString::fromUtf8(AsText(ReadFile(SourcePath(table)))).split('\n');
+        rows.removeFirst();
+        rows.removeAll("");
+        QStringList expected = {"unknown.gif"};
+        for (const QString& row : rows) {
+            const QStringList fields = row.split('\t');
+            SCOPED_TRACE(row.toStdString());
+            expected << fields.first() + ".gif";
+            EXPECT_FALSE(QImage(folder.filePath(fields.first() + ".gif")).isNull());
+            const Bytes notes = ReadFile(folder.filePath(fields.first() + ".txt"));
+            EXPECT_EQ(QString::fromUtf8(AsText(notes)), fields.last() + "\r\n");
         }
+        EXPECT_GT(rows.size(), 100);
+        expected.sort();
+        EXPECT_EQ(folder.entryList({"*.gif"}, QDir::Files, QDir::Name), expected);
+        EXPECT_FALSE(QImage(folder.filePath("unknown.gif")).isNull());
     }
     const QFileInfoList patterns = QDir(SourcePath("files/patterns")).entryInfoList({"*.gif"});
     EXPECT_EQ(patterns.size(), 16);
