@@ -81,6 +81,20 @@ TEST_F(DocumentTest, TheCREIsThatOfTheStateBeingLoaded) {
     EXPECT_EQ(Doc().Graphics().CREGraphicsOffset, 0x1D4629);
 }
 
+TEST_F(DocumentTest, CeresDoesWithoutTheCREUnlessItsSpecialGraphicsAre6) {
+    constexpr RoomId kRoom = sample::kCeresRoomWithoutCRE;
+    const struct {
+        std::uint8_t Area, SpecialGraphics;
+        int SheetRows;
+    } cases[] = {{6, 0x00, 24}, {6, 0x05, 24}, {6, 0x06, 32}, {5, 0x00, 32}};
+    for (const auto& c : cases) {
+        Patch(kRoom + 1, Bytes{c.Area});
+        Patch(kRoom + 8, Bytes{c.SpecialGraphics});
+        Open(kRoom);
+        EXPECT_EQ(Doc().Sheet().RowCount(), c.SheetRows) << int(c.Area) << " " << int(c.SpecialGraphics);
+    }
+}
+
 TEST_F(DocumentTest, ADamagedGraphicSetIsReportedOnceAndTheRoomStillOpens) {
     Open(sample::kSmallRoom);
     Patch(Doc().Graphics().SceneryTileTableOffset, "C3 02");
