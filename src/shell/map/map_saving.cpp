@@ -43,10 +43,10 @@ void SaveMap(Document& document, const AreaMap& map) {
 }
 
 void OfferMapPatch(Document& document) {
+    // Both are looked for, so that the user hears of every file that is missing.
     const auto code = ReadPatchFile(document, "Q_AMS_00.bin", kMapPatchCodeSize);
-    if (!code) return;
     const auto list = ReadPatchFile(document, "Q_AMS_01.bin", kMapPatchListSize);
-    if (!list) return;
+    if (!code || !list) return;
 
     const bool agreed = document.User().AskOkCancel(
         "This patch will allow TELVO to tell the game to map your game correctly.\n\n"

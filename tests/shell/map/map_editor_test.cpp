@@ -245,7 +245,8 @@ TEST_F(MapEditorTest, AppliesTheMapPatchFromWholeFiles) {
     EXPECT_FALSE(QFile::exists(code));
     WriteScratchFile(code, code_bytes);
     Click(Window(), "QelMapCommand1");
-    EXPECT_THAT(User().TakeTexts(), ElementsAre("Q_AMS_00.bin not found!", "Q_AMS_01.bin not found!"));
+    EXPECT_THAT(User().TakeTexts(),
+                ElementsAre("Q_AMS_00.bin not found!", "Q_AMS_01.bin not found!", "Q_AMS_01.bin not found!"));
 
     WriteScratchFile(list, list_bytes);
     User().WillAnswer(Answer::Cancel);
