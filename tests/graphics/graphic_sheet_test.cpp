@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "pixels.h"
 #include "rom/rom_file.h"
+#include "room/room.h"
 #include "support/byte_checks.h"
 #include "support/paths.h"
 
@@ -108,6 +109,20 @@ TEST(GraphicSet, TheCREIsFoundThroughTheGamesCodeOrAPatchsTable) {
     EXPECT_EQ(FindCRE(image, 3, false).Graphics, 0x200000);
     EXPECT_EQ(FindCRE(image, 3, false).TileTable, 0x208010);
     EXPECT_EQ(FindCRE(image, 3, true).Graphics, 0x1C8000);
+}
+
+TEST(GraphicSet, TheCRENumberIsTheRoomVarsOrASmallPointerItself) {
+    const struct {
+        std::uint16_t Pointer;
+        int Number;
+    } cases[] = {{0x0000, 0}, {0x0003, 3},   {0x0009, 9},  {0x000A, 0},
+                 {0x7FFF, 0}, {0x8000, 0xB}, {0xF000, 0xB}};
+    Room room;
+    room.CurrentRoomVar.MultiVar1 = 0x12AB;
+    for (const auto& c : cases) {
+        room.CurrentState.RoomVarPointer = c.Pointer;
+        EXPECT_EQ(room.CRENumber(), c.Number) << std::hex << c.Pointer;
+    }
 }
 
 TEST(GraphicSet, ANumberAbove29Loads29AndAStreamOutsideTheImageIsEmpty) {
