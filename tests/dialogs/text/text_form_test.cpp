@@ -37,11 +37,13 @@ protected:
 TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
     const struct {
         const char* Item;
-        const char* Start;
+        const char* Text;
         const char* Help;
     } cases[] = {
         {"Green Text",
-         "SURVEY LOG, DAY 12.\nTHE PROBE CAME BACK EMPTY.\n\nI WENT DOWN TO SEE WHY.\n<MOVIE1>\nTHE",
+         "SURVEY LOG, DAY 12.\nTHE PROBE CAME BACK EMPTY.\n\nI WENT DOWN TO SEE WHY.\n<MOVIE1>\n"
+         "THE CAVES RUN DEEPER THAN\nANY OF OUR CHARTS.\n<MOVIE2>\nSOMETHING HAS BEEN DIGGING,\n"
+         "AND IT ISN'T FINISHED.\n<MOVIE3>\nAT 0340 THE RELAY FELL SILENT.\n<MOVIE4>\nI AM ON MY OWN NOW!\n<WAIT>",
          "<WAIT>"},
         {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DOCK\nAND BOARD THE SHIP<END>", "<END>"},
         {"Area Names", "SURFACE", "0123456789%.?!"},
@@ -50,10 +52,10 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
     };
     Open();
     const QSize size = form_->size();
-    for (const auto& [item, start, help] : cases) {
+    for (const auto& [item, text, help] : cases) {
         SCOPED_TRACE(item);
         Select(item);
-        EXPECT_THAT(Text().toStdString(), testing::StartsWith(start));
+        EXPECT_EQ(Text(), text);
         EXPECT_THAT(TextOf(*form_, "InfoLabel1").toStdString(), HasSubstr(help));
         EXPECT_EQ(Find(*form_, "AreaNamesIndexCombo1").isVisible(), item == QString("Area Names"));
         EXPECT_EQ(Find(*form_, "WembryTextPointer1").isVisible(), item == QString(kEngine));
