@@ -10,6 +10,7 @@
 #include "game/text/escape_text.h"
 #include "game/text/green_text.h"
 #include "game/text/item_pickup_text.h"
+#include "rom/bank_check.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
 
@@ -158,6 +159,8 @@ bool TextForm::SaveEscapeText(const QString& text) {
 
 bool TextForm::SaveEngineText(const QString& text) {
     const Bytes bytes = EncodeEngineText(text);
+    // The engine reads on within the bank, and what lies past its end belongs to other data.
+    CheckFitsBank(Rom().Read(), engine_offset_, int(bytes.size()), "text");
     if (!HasEndCode(bytes) &&
         !Confirm("This text has no end code (<FC> to <FF>).\nThe game will read on into what follows it.")) {
         return false;

@@ -194,6 +194,20 @@ TEST_F(TextFormTest, ANewEngineTextMayGoIntoFreeSpace) {
     EXPECT_EQ(Changes(), "2F8100: 80 E0 07 22 80 FC");
 }
 
+TEST_F(TextFormTest, AnEngineTextMustEndInsideItsBank) {
+    ASSERT_TRUE(QFile::resize(ImagePath(), 0x308000));
+    Changes();
+    Open(kEngine);
+    Type(*form_, "WembryTextPointer1", "FFF0");
+    Save("<E0>Hi there, pil<FC>");
+    EXPECT_THAT(Told(), HasSubstr("past the end of its bank"));
+    EXPECT_EQ(Changes(), "");
+
+    Save("<E0>Hi there, pi<FC>");
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(Changes(), "2FFFF0: 80 E0 07 22 4B 2D 21 1E 2B 1E 35 4B 29 22 80 FC");
+}
+
 TEST_F(TextFormTest, ReportsUnknownGlyphsButNotByTheThousand) {
     Patch(0x134458, "31 07");
     Open("Ceres Escape");
