@@ -129,7 +129,11 @@ int VirtualDesktop::WaitForEnd() {
 }
 
 QString VirtualDesktop::Input(const QString& commands) const {
-    return RunProgram("env", QStringList{"DISPLAY=" + display_, "xdotool"} + commands.split(' '));
+    return Run("xdotool", commands.split(' '));
+}
+
+QString VirtualDesktop::Run(const QString& program, const QStringList& arguments) const {
+    return RunProgram("env", QStringList{"DISPLAY=" + display_, program} + arguments);
 }
 
 QImage VirtualDesktop::Picture(QRect area) const {

@@ -39,6 +39,8 @@ public:
 
     /// Runs xdotool, whose commands may follow each other: "mousemove 10 20 click 1".
     QString Input(const QString& commands) const;
+    /// Runs another X client, such as setxkbmap, on this display.
+    QString Run(const QString& program, const QStringList& arguments) const;
     /// What a part of the screen shows now.
     QImage Picture(QRect area) const;
 
