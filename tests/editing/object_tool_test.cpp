@@ -61,12 +61,16 @@ TEST_F(ObjectToolTest, EnemiesAndPLMsFollowTheDragAtEveryTileSize) {
     for (const int size : {4, 8, 16, 24, 32}) {
         SCOPED_TRACE(size);
         editor_.SetTileSize(size);
-        Populate({{kOddSized, 100, 60}}, {{kDoorCap, 2, 5}});
+        Populate({{kOddSized, 100, 60}, {0xD0BF, 300, 240}, {0xD07F, 300, 200}}, {{kDoorCap, 2, 5}});
         DragBy({100, 60}, {3 * size, size / 2});
+        DragBy({300, 200}, {2 * size, -size});
         DragBy({40, 104}, {size + size / 2, size / 2 - 1});
         Saved();
         const StateRecord& state = TheRoom().CurrentState;
-        EXPECT_EQ(BytesAt(SnesToPc(0xA1, state.EnemyPopulationPointer), 6), "02 10 94 00 44 00");
+        const PcOffset enemies = SnesToPc(0xA1, state.EnemyPopulationPointer);
+        EXPECT_EQ(BytesAt(enemies, 6), "02 10 94 00 44 00");
+        EXPECT_EQ(BytesAt(enemies + 16, 6), "BF D0 4C 01 B8 00");
+        EXPECT_EQ(BytesAt(enemies + 32, 6), "7F D0 4C 01 B8 00");
         EXPECT_EQ(BytesAt(SnesToPc(0x8F, state.PLMPointer), 4), "03 10 04 05");
     }
     EXPECT_EQ(Blocks(TheRoom()), "");
