@@ -84,6 +84,8 @@ constexpr KeyGroup kKeyGroups[] = {
 };
 
 constexpr QSize kDescriptionSize(281, 345);
+constexpr int kFontSize = 14;
+constexpr int kSmallFontSize = 11;
 
 QLabel* GroupHeader(const QString& title) {
     QLabel* header = MakeLabel({}, title);
@@ -102,6 +104,8 @@ QWidget* KeyRows(QLabel* description) {
         for (const HotKey& key : group.Keys) {
             QPushButton* box = MakeButton(ElementName("Text1", key.Box), key.Keys);
             SetBackColor(box, Qt::white);
+            // Its two lines take the height of one.
+            if (QString(key.Keys).contains('\n')) box->setFont(FixedFont(kSmallFontSize));
             SetBold(box);
             QObject::connect(box, &QPushButton::clicked, description,
                              [description, &key] { description->setText(key.Description); });
@@ -120,7 +124,7 @@ QWidget* KeyRows(QLabel* description) {
 HotKeysForm1::HotKeysForm1(Document& document, QWidget* parent)
     : Dialog(document, "HotKeysForm1", "Hot Keys", parent) {
     SetBackColor(this, QColor(224, 224, 224));
-    setFont(FixedFont(14));
+    setFont(FixedFont(kFontSize));
 
     QLabel* description = MakeNote("HotKeyDescriptionLabel1",
                                    "Click on a key setting to see a description of what a function does.",
