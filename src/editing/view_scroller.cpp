@@ -32,7 +32,7 @@ ViewScroller::ViewScroller(RoomPanel& panel)
 }
 
 void ViewScroller::StartWheelScrolling() {
-    const QSize seen = panel_.View().size().boundedTo(panel_.size());
+    const QSize seen = panel_.View().size().boundedTo(panel_.VisibleSize());
     sign_->move(seen.width() / 2 - sign_->width() / 2, seen.height() / 2 - sign_->height() / 2);
     sign_->show();
     panel_.View().setCursor(Qt::SizeAllCursor);

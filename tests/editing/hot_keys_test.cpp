@@ -104,6 +104,7 @@ TEST_F(HotKeysTest, MiddleButtonScrollsTowardsTheMouseUntilItsRelease) {
     QWidget& panel = *editor_.FakeFrame1();
     PressMouse(panel, {264, 264}, {Qt::MiddleButton});
     MoveMouse(panel, {264 + 50, 264 + 49});
+    EXPECT_EQ(Find(window_, "WheelScrollerImage1").geometry(), QRect(224, 224, 64, 64));
     EXPECT_TRUE(Find(window_, "WheelScrollerImage1").isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Scrolled().x() >= 2; }));
     ReleaseMouse(panel, {264 + 50, 264 + 49}, {Qt::MiddleButton});
