@@ -219,6 +219,9 @@ TEST_F(BlockToolTest, ScrollEditorCyclesScreensAndSavesThem) {
     EXPECT_EQ(room_.View().size(), QSize(256, 256));
     EXPECT_EQ(editor_.ChosenTileSize(), 20);
     EXPECT_NE(TheRoom().Level.Layer1Tiles[0].bits, 0x1234);
+    room_.Click({1, 10}, kRight);
+    EXPECT_EQ(TheRoom().CurrentFX1->SurfaceStart, 168);
+    EXPECT_EQ(Doc().Clipboard().Columns, 0);
 
     int plm_requests = 0;
     QObject::connect(&editor_, &LevelEditor::ScrollPLMRequested, [&] { ++plm_requests; });
