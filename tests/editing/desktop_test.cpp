@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "rom/rom_file.h"
 #include "room/room_loader.h"
 #include "support/sample_rooms.h"
@@ -16,19 +17,20 @@ QString To(int column, int row) {
 TEST(DesktopTest, ToolsDropOntoTheRoomAndKeysGoByTheirCharacters) {
     if (!VirtualDesktop::IsAvailable()) GTEST_SKIP() << "Needs Xvfb, openbox and xdotool";
     VirtualDesktop desktop;
-    const auto saved = [&] {
-        return LoadRoomState(RomFile(desktop.Path("sample.smc")).Read(), sample::kFirstRoom).Loaded;
-    };
-    Room expected = saved();
+    const QString image = desktop.Path("sample.smc");
+    const auto load = [&] { return LoadRoomState(RomFile(image).Read(), sample::kFirstRoom); };
+    const LoadResult before = load();
+    Room expected = before.Loaded;
     const auto block = [&](int column, int row) { return expected.BlockAt(column, row); };
     ASSERT_NE(expected.Level.Layer1Tiles[block(7, 3)].Type(), BlockType::Shot);
 
-    desktop.StartEditor();
-    desktop.WaitForRoom();
-    const QString window = desktop.Input("search --sync --onlyvisible --name ^TELVO$");
-    desktop.Input("windowactivate --sync " + window);
     // On a German keyboard "#" has a key of its own, and "=" is Shift+0.
     desktop.Run("setxkbmap", {"de"});
+    desktop.StartEditor();
+    desktop.WaitForRoom();
+    WaitFor("the room's work file", [&] { return ReadFileIfPresent(image + ".bin") == before.Level.Data; });
+    const QString window = desktop.Input("search --sync --onlyvisible --name ^TELVO$");
+    desktop.Input("windowactivate --sync " + window);
 
     // On the page "BTS", slope 5 of the chooser and the first special block, which comes back when broken.
     desktop.Input("mousemove 665 40 click 1");
@@ -51,7 +53,7 @@ TEST(DesktopTest, ToolsDropOntoTheRoomAndKeysGoByTheirCharacters) {
     level.Layer1Tiles[block(7, 3)].SetType(BlockType::Shot);
     level.BTSBytes[block(5, 3)] = 0x3F;
     WaitFor("the saved blocks", [&] {
-        const LevelData stored = saved().Level;
+        const LevelData stored = load().Loaded.Level;
         return stored.Layer1Tiles == level.Layer1Tiles && stored.BTSBytes == level.BTSBytes;
     });
 }
