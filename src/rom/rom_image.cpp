@@ -40,8 +40,10 @@ void RomImage::Fail(const QString& reason) const {
 
 void RomImage::Check(PcOffset offset, int length) const {
     if (Contains(offset, length)) return;
+    // A typed offset may lie far behind the end, and the data's last byte further still.
+    const auto position = [](std::int64_t value) { return Hex(std::uint32_t(value)).rightJustified(6, '0'); };
     Fail(QString("The file is too short: it ends at $%1, and the data lies at $%2 to $%3.")
-             .arg(PadHex(Size(), 6), PadHex(offset, 6), PadHex(offset + length - 1, 6)));
+             .arg(position(Size()), position(offset), position(std::int64_t(offset) + length - 1)));
 }
 
 }  // namespace telvo

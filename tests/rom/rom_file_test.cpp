@@ -32,6 +32,13 @@ TEST(RomImage, ChecksEveryAccessAgainstItsLength) {
     EXPECT_TRUE(image.Decompress(0x7FFFFFFF).Data.empty());
     EXPECT_EQ(Differences(Bytes(516), image.File()), "000202: 34 12");
     EXPECT_EQ(RomImage(Bytes(100), kCopierHeaderSize).Size(), 0);
+    try {
+        image.WriteBytes(0xFFFFFF, Bytes(0x840));
+        ADD_FAILURE();
+    } catch (const RomError& error) {
+        EXPECT_THAT(error.Message().toStdString(),
+                    testing::EndsWith("it ends at $000004, and the data lies at $FFFFFF to $100083E."));
+    }
 }
 
 class RomFileTest : public testing::Test {
