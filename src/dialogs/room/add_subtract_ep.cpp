@@ -60,6 +60,19 @@ void AddSubtractEP::SaveChanges() {
         return User().Tell("Don't set # of Enemies to 0 here.  Change the pointer instead.", "Oops.",
                            Icon::Critical);
     }
+    // Save Room writes a list only where a pointer leads, so entries without one would be lost.
+    const StateRecord& state = Doc().CurrentRoom().CurrentState;
+    if (counts.Enemies.value_or(0) > 0 && state.EnemyPopulationPointer == 0) {
+        return User().Tell(
+            "This state has no enemy population, so the enemies could not be saved.  "
+            "Give it an Enemy Population pointer first.",
+            "Oops.", Icon::Critical);
+    }
+    if (counts.PLMs.value_or(0) > 0 && state.PLMPointer == 0) {
+        return User().Tell(
+            "This state has no PLM list, so the PLMs could not be saved.  Give it a PLM pointer first.",
+            "Oops.", Icon::Critical);
+    }
     Doc().EditRoom([&](Room& room) { SyncObjectBoxes(room, counts); });
     if (counts.PLMs == 0) {
         User().Tell(

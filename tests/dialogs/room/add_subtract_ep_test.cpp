@@ -49,6 +49,22 @@ TEST_F(AddSubtractEPTest, PLMsMayGoDownToZeroButEnemiesMayNot) {
     EXPECT_EQ(ChangesOfSaveRoom(), At(SnesToPc(0x8F, before.CurrentState.PLMPointer), "00 00"));
 }
 
+TEST_F(AddSubtractEPTest, AddsNothingThatSaveRoomCouldNotStore) {
+    Patch(kSmallState + 20, "00 00");
+    Doc().OpenRoom(sample::kSmallRoom);
+    const Room before = Open();
+    const int enemies = int(before.EnemyPopulation.size());
+    EXPECT_FALSE(SetCounts(enemies, 2));
+    EXPECT_EQ(User().TakePrompts().back().Title, "Oops.");
+    EXPECT_TRUE(Open() == before);
+    EXPECT_TRUE(SetCounts(enemies + 1, 0));
+
+    Patch(kSmallState + 8, "00 00");
+    Doc().OpenRoom(sample::kSmallRoom);
+    EXPECT_FALSE(SetCounts(1, 0));
+    EXPECT_TRUE(Open().EnemyPopulation.empty());
+}
+
 TEST_F(AddSubtractEPTest, LeavesALongListAloneAndEndsOneThatHadNoEnd) {
     OpenWithLists("FF FF 00", "FF");
     Doc().EditRoom([](Room& room) { room.EnemyPopulation.resize(60); });
