@@ -25,7 +25,8 @@ void StateChooser::ShowStates() {
     clear();
     for (const StateListEntry& state : room.States) addItem(state.Choice.Text());
     setCurrentIndex(findText(room.Choice.Text()));
-    setVisible(count() > 1);
+    // Disabled, and empty, until the first room is opened.
+    setEnabled(room.Id != 0);
 }
 
 }  // namespace telvo

@@ -5,8 +5,8 @@
 
 namespace telvo {
 
-/// The states of the open room. It shows only when there is a choice, and is bright green so that
-/// nobody overlooks that there is.
+/// The states of the open room, also of one that has a single state. It is bright green so that nobody
+/// overlooks which state is open.
 class StateChooser : public BrowserList {
 public:
     StateChooser(Document& document, QWidget* parent);

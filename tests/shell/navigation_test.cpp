@@ -67,7 +67,7 @@ TEST_F(NavigationTest, ChoosingTheOpenRoomAgainDropsItsEdits) {
     EXPECT_TRUE(Doc().CurrentRoom() == loaded);
 }
 
-TEST_F(NavigationTest, TheStateListShowsOnlyWhenThereIsAChoice) {
+TEST_F(NavigationTest, TheStateListNamesTheOpenStateOfEveryRoom) {
     EXPECT_EQ(TextOf(Window(), "TestCodeList1"), "E5E6 = STANDARD 1");
     EXPECT_EQ(Find<QComboBox>(Window(), "TestCodeList1").count(), 4);
     Choose(Window(), "TestCodeList1", 2);
@@ -75,7 +75,9 @@ TEST_F(NavigationTest, TheStateListShowsOnlyWhenThereIsAChoice) {
     EXPECT_EQ(TextOf(Window(), "TestCodeList1"), "E612 = Events 2");
 
     ChooseRoom(sample::kSmallRoom);
-    EXPECT_FALSE(Find(Window(), "TestCodeList1").isVisible());
+    EXPECT_TRUE(Find(Window(), "TestCodeList1").isVisible());
+    EXPECT_EQ(Find<QComboBox>(Window(), "TestCodeList1").count(), 1);
+    EXPECT_EQ(TextOf(Window(), "TestCodeList1"), "E5E6 = STANDARD 1");
 }
 
 TEST_F(NavigationTest, TheListsGoBackToWhatIsOpenWhenTheImageIsGone) {
@@ -141,6 +143,7 @@ TEST_F(NavigationTest, WithoutARoomTheHintShowsAndNothingCanBeEdited) {
     });
     EXPECT_TRUE(Find(Window(), "newmdbText1").isVisible());
     EXPECT_FALSE(Find(Window(), "Option1_2").isEnabled());
+    EXPECT_FALSE(Find(Window(), "TestCodeList1").isEnabled());
     for (const char* item : {"mnuSaveRoom", "mnuFX1", "mnuLayer1", "mnuPlugins", "mnuOffscreenPLM"}) {
         EXPECT_THROW(ClickMenu(item), std::runtime_error) << item;
     }
