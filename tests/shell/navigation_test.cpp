@@ -138,18 +138,23 @@ TEST_F(NavigationTest, ARoomThatLeftTheListGetsAMessage) {
 TEST_F(NavigationTest, WithoutARoomTheHintShowsAndNothingCanBeEdited) {
     EXPECT_FALSE(Find(Window(), "newmdbText1").isVisible());
     StartAgain([&] {
-        Doc().StoredSettings().SaveSettings({});
+        Doc().StoredSettings().SaveSettings({.MostRecentRoom = sample::kSmallRoom});
         WriteScratchFile(Folder().File("mdb.txt"), ToBytes("\r\n"));
     });
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("Room 795A8 is not in the room list."));
     EXPECT_TRUE(Find(Window(), "newmdbText1").isVisible());
     EXPECT_FALSE(Find(Window(), "Option1_2").isEnabled());
     EXPECT_FALSE(Find(Window(), "TestCodeList1").isEnabled());
     for (const char* item : {"mnuSaveRoom", "mnuFX1", "mnuLayer1", "mnuPlugins", "mnuOffscreenPLM"}) {
         EXPECT_THROW(ClickMenu(item), std::runtime_error) << item;
     }
+    WriteScratchFile(ImagePath() + ".bin", ToBytes("level"));
     ClickMenu("mnuExit");
     EXPECT_FALSE(Window().isVisible());
     EXPECT_THAT(User().TakeTexts(), IsEmpty());
+    // No room is named, and the level work file of the image is gone all the same.
+    EXPECT_EQ(HexText(ByteSpan(ReadFile(Folder().SettingsPath())).subspan(12, 5)), "00 00 00 00 00");
+    EXPECT_FALSE(QFile::exists(ImagePath() + ".bin"));
 }
 
 }  // namespace
