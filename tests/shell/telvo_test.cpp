@@ -6,6 +6,7 @@
 #include "shell/shell_test.h"
 #include "support/sample_rooms.h"
 #include "widgets/controls.h"
+#include "widgets/tile_grid.h"
 
 namespace telvo {
 namespace {
@@ -32,6 +33,15 @@ TEST_F(TelvoTest, EachEditorSizeShowsItsScreens) {
     }
     Window().resize(800, 400);
     EXPECT_EQ(Status(), "X = 12000   Y = 6000");
+}
+
+TEST_F(TelvoTest, AnotherEditorSizePutsTheTileCursorBackOnTheFirstTile) {
+    auto& tiles = Find<TileGrid>(Window(), "MenuPicture1");
+    DragMouse(tiles, tiles.CellRect({2, 1}).center(), tiles, tiles.CellRect({4, 2}).center());
+    ASSERT_EQ(tiles.Frame(), QRect(2, 1, 3, 2));
+
+    ClickMenu("mnuEditorSizes_2");
+    EXPECT_EQ(tiles.Frame(), QRect(0, 0, 1, 1));
 }
 
 TEST(EditorLayoutTest, TheCustomSizesKeepTheirPanelsOnTheScreen) {
