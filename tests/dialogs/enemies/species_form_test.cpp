@@ -211,6 +211,14 @@ TEST_F(SpeciesFormTest, NotesAskBeforeTheyReplaceAText) {
     const QString long_notes(40000, 'n');
     WriteFile(path, ToBytes(long_notes.toLatin1()));
     EXPECT_EQ(TextOf(Open(), "EnemyQuirksText1"), long_notes);
+
+    // Saved unchanged, a file's line ends stay as they were, and one more follows.
+    WriteFile(path, ToBytes("one\r\ntwo\r\n"));
+    SpeciesForm& again = Open();
+    EXPECT_EQ(TextOf(again, "EnemyQuirksText1"), "one\ntwo\n");
+    User().WillAnswer(Answer::Ok);
+    Click(again, "EnemyQuirksCommand1");
+    EXPECT_EQ(ReadFile(path), ToBytes("one\r\ntwo\r\n\r\n"));
 }
 
 TEST_F(SpeciesFormTest, ASpeciesWithoutAPictureSelectsNothing) {
