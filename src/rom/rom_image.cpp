@@ -46,4 +46,18 @@ void RomImage::Check(PcOffset offset, int length) const {
              .arg(position(Size()), position(offset), position(std::int64_t(offset) + length - 1)));
 }
 
+void WriteChangedBytes(RomImage& image, const RomImage& before, PcOffset offset, ByteSpan bytes) {
+    const ByteSpan stored = before.Span(offset, int(bytes.size()));
+    for (std::size_t start = 0; start < bytes.size();) {
+        if (bytes[start] == stored[start]) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != stored[end]) ++end;
+        image.WriteBytes(offset + PcOffset(start), bytes.subspan(start, end - start));
+        start = end;
+    }
+}
+
 }  // namespace telvo

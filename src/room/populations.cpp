@@ -32,9 +32,25 @@ std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::ve
     return std::nullopt;
 }
 
-void WriteList(RomImage& image, PcOffset offset, ByteSpan list, const QString& name) {
+void WriteList(RomImage& image, const RomImage& before, PcOffset offset, ByteSpan list, const QString& name) {
     CheckFitsBank(image, offset, int(list.size()), name);
-    image.WriteBytes(offset, list);
+    WriteChangedBytes(image, before, offset, list);
+}
+
+PcOffset EnemyListOffset(const Room& room) {
+    return SnesToPc(room.EnemyBank, room.CurrentState.EnemyPopulationPointer);
+}
+
+PcOffset PLMListOffset(const Room& room) {
+    return SnesToPc(room.PLMBank, room.CurrentState.PLMPointer);
+}
+
+bool SavesEnemies(const Room& room) {
+    return room.CurrentState.EnemyPopulationPointer != 0 && !room.EnemyListIsEndless;
+}
+
+bool SavesPLMs(const Room& room) {
+    return room.CurrentState.PLMPointer != 0 && !room.PLMListIsEndless;
 }
 
 void SaveGunshipHeight(RomImage& image, const EnemyInstance& ship) {
@@ -47,34 +63,41 @@ void SaveGunshipHeight(RomImage& image, const EnemyInstance& ship) {
 }  // namespace
 
 void LoadRoomEnemies(const RomImage& image, Room& room) {
-    const std::uint16_t pointer = room.CurrentState.EnemyPopulationPointer;
-    if (pointer == 0) return;
-    const auto end = ReadList(image, SnesToPc(room.EnemyBank, pointer), room.EnemyPopulation);
+    if (room.CurrentState.EnemyPopulationPointer == 0) return;
+    const auto end = ReadList(image, EnemyListOffset(room), room.EnemyPopulation);
     room.EnemyListIsEndless = !end;
     if (end) room.EnemyKillCount = image.Byte(*end);
 }
 
 void LoadRoomPLMs(const RomImage& image, Room& room) {
-    const std::uint16_t pointer = room.CurrentState.PLMPointer;
-    if (pointer == 0) return;
-    room.PLMListIsEndless = !ReadList(image, SnesToPc(room.PLMBank, pointer), room.PLMPopulation);
+    if (room.CurrentState.PLMPointer == 0) return;
+    room.PLMListIsEndless = !ReadList(image, PLMListOffset(room), room.PLMPopulation);
 }
 
-void SaveRoomEnemies(RomImage& image, const Room& room) {
-    const std::uint16_t pointer = room.CurrentState.EnemyPopulationPointer;
-    if (pointer == 0 || room.EnemyListIsEndless) return;
-    WriteList(image, SnesToPc(room.EnemyBank, pointer),
+void SaveRoomEnemies(RomImage& image, const RomImage& before, const Room& room) {
+    if (!SavesEnemies(room)) return;
+    WriteList(image, before, EnemyListOffset(room),
               Encode(room.EnemyPopulation, EnemyInstance::kEndWord, room.EnemyKillCount), "enemy list");
     for (const EnemyInstance& enemy : room.EnemyPopulation) {
         if (enemy.IsGunshipPart()) SaveGunshipHeight(image, enemy);
     }
 }
 
-void SaveRoomPLMs(RomImage& image, const Room& room) {
-    const std::uint16_t pointer = room.CurrentState.PLMPointer;
-    if (pointer == 0 || room.PLMListIsEndless) return;
-    WriteList(image, SnesToPc(room.PLMBank, pointer), Encode(room.PLMPopulation, PLMEntry::kEndWord),
-              "PLM list");
+void SaveRoomPLMs(RomImage& image, const RomImage& before, const Room& room) {
+    if (!SavesPLMs(room)) return;
+    WriteList(image, before, PLMListOffset(room), Encode(room.PLMPopulation, PLMEntry::kEndWord), "PLM list");
+}
+
+void RereadPopulations(const RomImage& image, Room& room) {
+    if (SavesEnemies(room)) {
+        const PcOffset list = EnemyListOffset(room);
+        const int count = int(room.EnemyPopulation.size());
+        room.EnemyPopulation = image.ReadArray<EnemyInstance>(list, count);
+        room.EnemyKillCount = image.Byte(list + count * kStoredSize<EnemyInstance> + 2);
+    }
+    if (SavesPLMs(room)) {
+        room.PLMPopulation = image.ReadArray<PLMEntry>(PLMListOffset(room), int(room.PLMPopulation.size()));
+    }
 }
 
 }  // namespace telvo

@@ -54,8 +54,13 @@ struct Room;
 void LoadRoomEnemies(const RomImage& image, Room& room);
 void LoadRoomPLMs(const RomImage& image, Room& room);
 
-/// These write the room's list at the state's pointer, over whatever followed a shorter one.
-void SaveRoomEnemies(RomImage& image, const Room& room);
-void SaveRoomPLMs(RomImage& image, const Room& room);
+/// These write the room's list at the state's pointer, over whatever followed a shorter one. Only the
+/// bytes that differ from `before`, the image as the save found it, are written.
+void SaveRoomEnemies(RomImage& image, const RomImage& before, const Room& room);
+void SaveRoomPLMs(RomImage& image, const RomImage& before, const Room& room);
+
+/// Takes into the room's lists what the rest of a save wrote into their bytes, so that the next save
+/// does not undo it.
+void RereadPopulations(const RomImage& image, Room& room);
 
 }  // namespace telvo

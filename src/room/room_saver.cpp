@@ -96,15 +96,18 @@ void SaveStoredParts(RomImage& image, Room& room, const StateRecord& stored) {
 }
 
 /// After the header and the state, in the game's order: FX1, scrolls, level data, enemies, PLMs, doors.
-void SaveContents(RomImage& image, Room& room, const std::optional<Bytes>& level_stream, Prompter& prompter) {
+/// Parts that may share bytes with others are written where they differ from `before`, the image with
+/// the stored parts in place, so that an unedited one undoes no edit of another.
+void SaveContents(RomImage& image, const RomImage& before, Room& room,
+                  const std::optional<Bytes>& level_stream, Prompter& prompter) {
     const std::optional<PcOffset> fx1 = FX1EntryOffset(room);
-    if (fx1) image.Write(*fx1, *room.CurrentFX1);
-    if (PointsIntoRom(room.CurrentState.ScrollPointer)) {
-        image.Write(SnesToPc(kRoomBank, room.CurrentState.ScrollPointer), room.ScrollValues);
-    }
+    if (fx1) WriteChangedBytes(image, before, *fx1, Encode(*room.CurrentFX1));
+    const bool has_scroll_data = PointsIntoRom(room.CurrentState.ScrollPointer);
+    const PcOffset scroll_data = SnesToPc(kRoomBank, room.CurrentState.ScrollPointer);
+    if (has_scroll_data) WriteChangedBytes(image, before, scroll_data, Encode(room.ScrollValues));
     if (level_stream) image.WriteBytes(SnesToPc(room.CurrentState.LevelDataPointer), *level_stream);
-    SaveRoomEnemies(image, room);
-    SaveRoomPLMs(image, room);
+    SaveRoomEnemies(image, before, room);
+    SaveRoomPLMs(image, before, room);
 
     SaveDoorEdits(image, room.RoomDoors);
     const PcOffset door_table = SnesToPc(kRoomBank, image.Read<RoomHeaderRecord>(room.Id).DoorOut);
@@ -112,8 +115,11 @@ void SaveContents(RomImage& image, Room& room, const std::optional<Bytes>& level
 
     // Where these share bytes, each must take on the other's edits, or the next save would undo them.
     if (fx1) room.CurrentFX1 = image.Read<FX1Entry>(*fx1);
-    for (RoomDoor& door : room.RoomDoors) door.Record = door.Stored = image.Read<DoorRecord>(door.Offset);
+    if (has_scroll_data)
+        room.ScrollValues = image.ReadArray<ScrollValue>(scroll_data, int(room.ScrollValues.size()));
     room.LoadedScrollValues = room.ScrollValues;
+    RereadPopulations(image, room);
+    for (RoomDoor& door : room.RoomDoors) door.Record = door.Stored = image.Read<DoorRecord>(door.Offset);
 }
 
 std::vector<StateListEntry> StoredStates(const RomImage& image, const Room& room) {
@@ -133,14 +139,16 @@ SaveResult SaveRoomState(RomImage& image, Room& room, const SaveOptions& options
 
     SaveResult result;
     std::optional<Bytes> level_stream;
+    std::optional<RomImage> before;
     if (everything) {
         // A move that cannot be made stops the save before the user is asked anything.
         SaveStoredParts(image, room, image.Read<StateRecord>(states[state].RecordOffset));
+        before = image;
         level_stream = CompressLevelData(room, options, prompter, result);
     }
     if (options.WriteHeader) SaveHeader(image, room, result.LevelDataDeclined);
     SaveState(image, room, states[state], result.LevelDataDeclined);
-    if (everything) SaveContents(image, room, level_stream, prompter);
+    if (everything) SaveContents(image, *before, room, level_stream, prompter);
 
     room.States = StoredStates(image, room);
     if (room.States.size() != states.size()) {

@@ -180,6 +180,34 @@ TEST_F(RoomSaverTest, AnUneditedDoorUndoesNoEditOfSharedBytes) {
     EXPECT_EQ(Save(room), "");
 }
 
+TEST_F(RoomSaverTest, AnUneditedListUndoesNoEditOfBytesThatItShares) {
+    // The scroll data is the parameter of the PLM: blue, then green.
+    Put(kStandardState + 14, "04 93");
+    Put(kPLMs + 4, "01 02");
+    Room room = Load();
+    room.ScrollValues[0] = ScrollValue::Red;
+    EXPECT_EQ(Save(room), "079304: 00");
+    EXPECT_EQ(room.PLMPopulation[0].Parameter, 0x0200);
+    EXPECT_EQ(Save(room), "");
+
+    room.PLMPopulation[0].Parameter = 0x0101;
+    EXPECT_EQ(Save(room), "079304: 01 01");
+    EXPECT_THAT(room.ScrollValues, ElementsAre(ScrollValue::Blue, ScrollValue::Blue));
+    EXPECT_EQ(Save(room), "");
+}
+
+TEST_F(RoomSaverTest, AMovedFX1ListTakesTheEditOfItsEntryAlong) {
+    Room room = Load();
+    room.CurrentState.FX1Pointer = 0x8200;
+    room.CurrentFX1->ABlend = 0xFF;  // As the free space that the list moves to.
+    Save(room);
+
+    EXPECT_EQ(BytesAt(0x18200, 48),
+              "00 8A 10 00 FF FF 00 00 00 06 FF 18 00 00 00 48 "
+              "0C 8A 20 00 FF FF 00 00 00 06 02 18 00 00 00 48 "
+              "00 00 30 00 FF FF 00 00 00 06 02 18 00 00 00 48");
+}
+
 TEST_F(RoomSaverTest, OnlyTheDoorsThatWereLoadedAreWritten) {
     Put(kDoorTable, "00 00");
     Room room = Load();
