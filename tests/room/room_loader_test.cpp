@@ -37,6 +37,32 @@ TEST_F(RoomLoaderTest, NamesStatesByCodeAndOccurrence) {
     EXPECT_EQ(room.CurrentState.GraphicSet, 7);
 }
 
+TEST_F(RoomLoaderTest, EachCodeHasItsOwnLengthAndName) {
+    Put(kRoom + 11,
+        "EB E5 34 12 00 91  FF E5 00 91  12 E6 05 00 91  29 E6 06 00 91  40 E6 00 91  52 E6 00 91  "
+        "69 E6 00 91  78 E6 00 91  E6 E5");
+    const PcOffset standard = kRoom + 11 + 36 + 2;
+    Put(standard, "00 80 A2 0C");
+    const Room room = Load();
+
+    QStringList items;
+    std::vector<PcOffset> records;
+    std::vector<int> arguments;
+    for (const StateListEntry& entry : room.States) {
+        items << entry.Choice.Text();
+        records.push_back(entry.RecordOffset);
+        arguments.push_back(entry.Argument);
+    }
+    EXPECT_THAT(items, ElementsAre("E5EB 1", "E5FF = Tourian Boss 1 1", "E612 = Events 1", "E629 = Bosses 1",
+                                   "E640 = Morph 1", "E652 = Morph & Missiles 1", "E669 = Power Bombs 1",
+                                   "E678 = Speed Booster 1", "E5E6 = STANDARD 1"));
+    std::vector<PcOffset> expected(8, kEventState);
+    expected.push_back(standard);
+    EXPECT_EQ(records, expected);
+    EXPECT_THAT(arguments, ElementsAre(0, 0, 5, 6, 0, 0, 0, 0, 0));
+    EXPECT_EQ(room.CurrentState.GraphicSet, 0x0C);
+}
+
 TEST_F(RoomLoaderTest, ReachesATenthStateOfOneCode) {
     for (int i = 0; i < 10; ++i) Put(kRoom + 11 + 4 * i, i < 9 ? "40 E6 00 80" : "40 E6 00 91");
     Put(kRoom + 11 + 40, "E6 E5");

@@ -105,6 +105,44 @@ TEST_F(RoomSaverTest, ARoomThatDidNotLoadCanOnlyBeRepointed) {
     EXPECT_THROW(Save(room, {.Scope = SaveScope::PointersOnly}), Error);
 }
 
+TEST_F(RoomSaverTest, OnlyThePointersAreWrittenWhenOnlyThoseAreAsked) {
+    Room room = Load();
+    room.CurrentState.MusicTrack = 0x1B;
+    room.CurrentFX1->SurfaceStart = 0x44;
+    room.ScrollValues[1] = ScrollValue::Red;
+    room.Level.Layer1Tiles[0] = {0x0001};
+    room.RoomDoors[1].Record.ScreenY = 2;
+    room.EnemyPopulation[0].Y = 0x50;
+    room.PLMPopulation[0].X = 9;
+    EXPECT_EQ(Save(room, {.Scope = SaveScope::PointersOnly}), "07901B: 1B");
+}
+
+TEST_F(RoomSaverTest, ScrollDataNeedsAPointerIntoTheRom) {
+    Room room = Load();
+    room.ScrollValues[0] = ScrollValue::Red;
+    room.CurrentState.ScrollPointer = 0x0001;  // Every screen green, and no data of its own.
+    EXPECT_EQ(Save(room), "079025: 01 00");
+}
+
+TEST_F(RoomSaverTest, AnEmptyListIsItsEndAlone) {
+    Room room = Load();
+    room.EnemyPopulation.clear();
+    room.PLMPopulation.clear();
+    EXPECT_EQ(Save(room), "079300: 00 00; 108100: FF FF 01");
+    room = Load();
+    EXPECT_THAT(room.EnemyPopulation, ElementsAre());
+    EXPECT_THAT(room.PLMPopulation, ElementsAre());
+    EXPECT_EQ(room.EnemyKillCount, 1);
+
+    // Without a pointer there is no list to write.
+    Put(kStandardState + 8, "00 00");
+    Put(kStandardState + 20, "00 00");
+    room = Load();
+    room.EnemyPopulation.push_back({.Species = 0xCEBF});
+    room.PLMPopulation.push_back({.Type = 0xEED7});
+    EXPECT_EQ(Save(room), "");
+}
+
 TEST_F(RoomSaverTest, LevelDataTooLargeForTheFormatIsRefused) {
     Room room = Load();
     room.Level.Resize(64 * 256);
@@ -238,6 +276,7 @@ TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
         std::vector<Answer> Answers;
         const char* Table;
     };
+    std::vector<Prompt> prompts;
     for (const Case& test : {
              Case{"FF FF", {Answer::No}, "FF FF FF FF FF FF"},
              Case{"FF FF", {Answer::Yes}, "00 8A 0C 8A 00 00"},
@@ -253,7 +292,19 @@ TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
         for (const Answer answer : test.Answers) user_.WillAnswer(answer);
         Save(room);
         EXPECT_EQ(BytesAt(0x7A000, 6), test.Table);
+        prompts = user_.TakePrompts();
     }
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[0].Title, "Also move the pointer table?");
+    EXPECT_EQ(prompts[0].Text,
+              "You're moving the Door_Out pointer?\n\n"
+              "Would you also like to copy the data it points to to the new location?\n"
+              "(Recommended, unless you'll be moving the data in a hex editor).");
+    EXPECT_EQ(prompts[1].Title, "Overwrite?");
+    EXPECT_EQ(prompts[1].Text,
+              "At its new location, the list of doors won't end.\n\n"
+              "Do you wish to place an ending value? (Will overwrite the next 2 bytes after the door pointer "
+              "table)?\nHint: If you don't know what's going on, don't do it.");
 }
 
 }  // namespace
