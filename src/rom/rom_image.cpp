@@ -46,15 +46,15 @@ void RomImage::Check(PcOffset offset, int length) const {
              .arg(position(Size()), position(offset), position(std::int64_t(offset) + length - 1)));
 }
 
-void WriteChangedBytes(RomImage& image, const RomImage& before, PcOffset offset, ByteSpan bytes) {
-    const ByteSpan stored = before.Span(offset, int(bytes.size()));
+void WriteChangedBytes(RomImage& image, PcOffset offset, ByteSpan bytes, ByteSpan stored) {
+    const auto differs = [&](std::size_t i) { return i >= stored.size() || bytes[i] != stored[i]; };
     for (std::size_t start = 0; start < bytes.size();) {
-        if (bytes[start] == stored[start]) {
+        if (!differs(start)) {
             ++start;
             continue;
         }
         std::size_t end = start;
-        while (end < bytes.size() && bytes[end] != stored[end]) ++end;
+        while (end < bytes.size() && differs(end)) ++end;
         image.WriteBytes(offset + PcOffset(start), bytes.subspan(start, end - start));
         start = end;
     }

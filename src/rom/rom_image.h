@@ -74,9 +74,9 @@ private:
     QString path_;
 };
 
-/// Writes those of `bytes` that differ from what `before`, the image as the command found it, holds
-/// there. Parts of the game's data can share bytes, and so a part that is written as it was stored
-/// undoes no edit that the same command made to another.
-void WriteChangedBytes(RomImage& image, const RomImage& before, PcOffset offset, ByteSpan bytes);
+/// Writes those of `bytes` that differ from `stored`, and all beyond its end. Parts of the game's data can
+/// share bytes, and so a part that is written as it was stored undoes no edit that the same command made
+/// to another.
+void WriteChangedBytes(RomImage& image, PcOffset offset, ByteSpan bytes, ByteSpan stored);
 
 }  // namespace telvo

@@ -34,7 +34,7 @@ std::optional<PcOffset> ReadList(const RomImage& image, PcOffset offset, std::ve
 
 void WriteList(RomImage& image, const RomImage& before, PcOffset offset, ByteSpan list, const QString& name) {
     CheckFitsBank(image, offset, int(list.size()), name);
-    WriteChangedBytes(image, before, offset, list);
+    WriteChangedBytes(image, offset, list, before.Span(offset, int(list.size())));
 }
 
 PcOffset EnemyListOffset(const Room& room) {

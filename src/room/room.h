@@ -52,6 +52,9 @@ struct Room {
 
     /// The entry for the door that the room was entered through, and its distance from the first one.
     std::optional<FX1Entry> CurrentFX1;
+    /// That entry as stored. One that ends its list with no effects owns only its first word, and the
+    /// rest may belong to other data, so a save writes only the bytes that were edited.
+    FX1Entry LoadedFX1;
     int FX1DoorOffset = 0;
     PcOffset FX1ListOffset = 0;  ///< Where that list was loaded from; 0 without one.
 

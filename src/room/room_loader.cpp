@@ -46,7 +46,8 @@ void LoadFX1(const RomImage& image, PcOffset entry_door, Room& room) {
     const PcOffset list = SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer);
     room.FX1ListOffset = list;
     room.FX1DoorOffset = FindFX1Entry(image, list, entry_door);
-    room.CurrentFX1 = image.Read<FX1Entry>(list + room.FX1DoorOffset);
+    room.LoadedFX1 = image.Read<FX1Entry>(list + room.FX1DoorOffset);
+    room.CurrentFX1 = room.LoadedFX1;
 }
 
 std::uint8_t FindEnemyBank(const RomImage& image, const Room& room, NameSwitch name_switch) {

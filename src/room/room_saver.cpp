@@ -79,6 +79,9 @@ void MoveFX1List(RomImage& image, Room& room) {
     }
     CheckFitsBank(image, to, std::max(length, room.FX1DoorOffset + kSize), "FX1 data");
     image.Write(to, image.ReadArray<std::uint8_t>(from, length));
+    if (length < room.FX1DoorOffset + kSize && room.LoadedFX1.DoorSelect != FX1Entry::kNoEffects) {
+        image.Write(to + room.FX1DoorOffset, room.LoadedFX1);
+    }
     room.FX1ListOffset = to;
 }
 
@@ -96,15 +99,19 @@ void SaveStoredParts(RomImage& image, Room& room, const StateRecord& stored) {
 }
 
 /// After the header and the state, in the game's order: FX1, scrolls, level data, enemies, PLMs, doors.
-/// Parts that may share bytes with others are written where they differ from `before`, the image with
-/// the stored parts in place, so that an unedited one undoes no edit of another.
+/// Parts that may share bytes with others are written only where they differ from their stored form (for
+/// the lists, from `before`: the image with the stored parts in place), so that an unedited one undoes no
+/// edit of another.
 void SaveContents(RomImage& image, const RomImage& before, Room& room,
                   const std::optional<Bytes>& level_stream, Prompter& prompter) {
     const std::optional<PcOffset> fx1 = FX1EntryOffset(room);
-    if (fx1) WriteChangedBytes(image, before, *fx1, Encode(*room.CurrentFX1));
+    if (fx1) WriteChangedBytes(image, *fx1, Encode(*room.CurrentFX1), Encode(room.LoadedFX1));
     const bool has_scroll_data = PointsIntoRom(room.CurrentState.ScrollPointer);
     const PcOffset scroll_data = SnesToPc(kRoomBank, room.CurrentState.ScrollPointer);
-    if (has_scroll_data) WriteChangedBytes(image, before, scroll_data, Encode(room.ScrollValues));
+    if (has_scroll_data) {
+        const Bytes values = Encode(room.ScrollValues);
+        WriteChangedBytes(image, scroll_data, values, before.Span(scroll_data, int(values.size())));
+    }
     if (level_stream) image.WriteBytes(SnesToPc(room.CurrentState.LevelDataPointer), *level_stream);
     SaveRoomEnemies(image, before, room);
     SaveRoomPLMs(image, before, room);
@@ -114,7 +121,7 @@ void SaveContents(RomImage& image, const RomImage& before, Room& room,
     if (door_table != room.DoorTableOffset) OfferToMoveDoorTable(image, room.RoomDoors, door_table, prompter);
 
     // Where these share bytes, each must take on the other's edits, or the next save would undo them.
-    if (fx1) room.CurrentFX1 = image.Read<FX1Entry>(*fx1);
+    if (fx1) room.CurrentFX1 = room.LoadedFX1 = image.Read<FX1Entry>(*fx1);
     if (has_scroll_data)
         room.ScrollValues = image.ReadArray<ScrollValue>(scroll_data, int(room.ScrollValues.size()));
     room.LoadedScrollValues = room.ScrollValues;

@@ -21,6 +21,8 @@ QStringList DifferingParts(Room one, Room other) {
     for (Room* room : {&one, &other}) {
         // An empty FX1 list is one word long, and the rest of its entry is the next room's.
         if (!room->HasLiquidSurface()) room->CurrentFX1.reset();
+        // What the room knows of the entry as stored is not part of the room.
+        room->LoadedFX1 = room->CurrentFX1.value_or(FX1Entry{});
     }
     QStringList parts;
     if (one.Level.Layer1Tiles != other.Level.Layer1Tiles) parts << "layer 1";

@@ -239,11 +239,29 @@ TEST_F(RoomSaverTest, AMovedFX1ListTakesTheEditOfItsEntryAlong) {
     room.CurrentState.FX1Pointer = 0x8200;
     room.CurrentFX1->ABlend = 0xFF;  // As the free space that the list moves to.
     Save(room);
-
     EXPECT_EQ(BytesAt(0x18200, 48),
               "00 8A 10 00 FF FF 00 00 00 06 FF 18 00 00 00 48 "
               "0C 8A 20 00 FF FF 00 00 00 06 02 18 00 00 00 48 "
               "00 00 30 00 FF FF 00 00 00 06 02 18 00 00 00 48");
+
+    // An entry that ends its list in no known way is still taken along.
+    Put(0x18200, "34 12");
+    room = Load();
+    room.CurrentState.FX1Pointer = 0x8300;
+    Save(room);
+    EXPECT_EQ(BytesAt(0x18300, 17), "34 12 10 00 FF FF 00 00 00 06 FF 18 00 00 00 48 FF");
+}
+
+TEST_F(RoomSaverTest, OfAnEntryWithoutEffectsOnlyWhatWasEditedIsWritten) {
+    // The bytes after its first word belong to another room's entry.
+    Put(kFX1, "FF FF");
+    Room room = Load();
+    Put(kFX1 + 2, "77 00");
+    EXPECT_EQ(Save(room), "");
+    EXPECT_EQ(room.CurrentFX1->SurfaceStart, 0x0077);
+
+    room.CurrentFX1->DoorSelect = FX1Entry::kAnyDoor;
+    EXPECT_EQ(Save(room), "018100: 00 00");
 }
 
 TEST_F(RoomSaverTest, OnlyTheDoorsThatWereLoadedAreWritten) {
