@@ -66,10 +66,13 @@ void MoveFX1List(RomImage& image, Room& room) {
     const PcOffset to = SnesToPc(kFX1Bank, room.CurrentState.FX1Pointer);
     if (from == to) return;
 
+    // Like the game, the list is read within its bank.
+    const PcOffset bank_end = BankEnd(from);
     int length = 0;
     std::uint16_t door = image.Word(from);
-    for (; door != FX1Entry::kNoEffects && PointsIntoRom(door); door = image.Word(from + length)) {
+    while (door != FX1Entry::kNoEffects && PointsIntoRom(door) && from + length + kSize + 2 <= bank_end) {
         length += kSize;
+        door = image.Word(from + length);
     }
     if (door == FX1Entry::kAnyDoor) {
         length += kSize;

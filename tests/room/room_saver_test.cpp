@@ -244,12 +244,19 @@ TEST_F(RoomSaverTest, AMovedFX1ListTakesTheEditOfItsEntryAlong) {
               "0C 8A 20 00 FF FF 00 00 00 06 02 18 00 00 00 48 "
               "00 00 30 00 FF FF 00 00 00 06 02 18 00 00 00 48");
 
-    // An entry that ends its list in no known way is still taken along.
+    // An entry that ends its list in no known way, or not within the bank, is still taken along.
     Put(0x18200, "34 12");
     room = Load();
     room.CurrentState.FX1Pointer = 0x8300;
     Save(room);
     EXPECT_EQ(BytesAt(0x18300, 17), "34 12 10 00 FF FF 00 00 00 06 FF 18 00 00 00 48 FF");
+
+    image_.WriteBytes(0x18310, Bytes(BankEnd(kFX1) - 0x18310, 0x8A));
+    Put(0x18300, "00 8A");
+    room = Load();
+    room.CurrentState.FX1Pointer = 0x8400;
+    Save(room);
+    EXPECT_EQ(BytesAt(0x18400, 16), "00 8A 10 00 FF FF 00 00 00 06 FF 18 00 00 00 48");
 }
 
 TEST_F(RoomSaverTest, OfAnEntryWithoutEffectsOnlyWhatWasEditedIsWritten) {
