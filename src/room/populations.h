@@ -55,7 +55,7 @@ void LoadRoomEnemies(const RomImage& image, Room& room);
 void LoadRoomPLMs(const RomImage& image, Room& room);
 
 /// These write the room's list at the state's pointer, over whatever followed a shorter one. Only the
-/// bytes that differ from `before`, the image as the save found it, are written.
+/// bytes that differ from `before`, the image before the save wrote its edits, are written.
 void SaveRoomEnemies(RomImage& image, const RomImage& before, const Room& room);
 void SaveRoomPLMs(RomImage& image, const RomImage& before, const Room& room);
 

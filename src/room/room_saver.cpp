@@ -125,8 +125,9 @@ void SaveContents(RomImage& image, const RomImage& before, Room& room,
 
     // Where these share bytes, each must take on the other's edits, or the next save would undo them.
     if (fx1) room.CurrentFX1 = room.LoadedFX1 = image.Read<FX1Entry>(*fx1);
-    if (has_scroll_data)
+    if (has_scroll_data) {
         room.ScrollValues = image.ReadArray<ScrollValue>(scroll_data, int(room.ScrollValues.size()));
+    }
     room.LoadedScrollValues = room.ScrollValues;
     RereadPopulations(image, room);
     for (RoomDoor& door : room.RoomDoors) door.Record = door.Stored = image.Read<DoorRecord>(door.Offset);
