@@ -1,7 +1,5 @@
 #include "shell/emulator.h"
 
-#include <utility>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -66,12 +64,7 @@ void ChooseEmulator(Document& document) {
 bool TestRoom(Document& document, int cursor_block) {
     const Settings& settings = document.Preferences();
     if (settings.EmulatorPath.isEmpty()) ChooseEmulator(document);
-    if (settings.EmulatorPath.isEmpty()) {
-        // The music is chosen for the run before the emulator is asked for, and a run that ends here
-        // leaves it so: the next Save Room stores it.
-        document.EditRoom([](Room& room) { room = RoomForTestRun(std::move(room)); });
-        return false;
-    }
+    if (settings.EmulatorPath.isEmpty()) return false;
 
     const QString copy_path = document.Folder().File("temp/quickmet.smc");
     PrepareTestRoom(document, cursor_block, copy_path);

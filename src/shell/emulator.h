@@ -8,9 +8,8 @@ namespace telvo {
 void ChooseEmulator(Document& document);
 
 /// Starts the emulator on a copy of the image that begins in the open room, unsaved edits and all, with
-/// Samus at `cursor_block`. The image and the room stay as they are, except when there is no emulator
-/// and the user chooses none: then the room keeps the music of the run, and this gives false. Throws
-/// `Error`.
+/// Samus at `cursor_block`. The image and the room stay as they are, however the run ends. False when
+/// there is no emulator and the user chooses none. Throws `Error`.
 bool TestRoom(Document& document, int cursor_block);
 
 }  // namespace telvo

@@ -62,6 +62,7 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
     EXPECT_TRUE(IsCovered());
     EXPECT_EQ(Changes(), "");
     EXPECT_TRUE(Doc().CurrentRoom() == edited);
+    EXPECT_TRUE(TextOf(Window(), "MusicControl1").startsWith("00 = "));
 
     const RomImage copy = RomFile(Copy()).Read();
     const Room tested = LoadRoomState(copy, kRoom).Loaded;
@@ -87,31 +88,34 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
     EXPECT_FALSE(QFile::exists(Copy()));
 }
 
-TEST_F(EmulatorTest, WithoutAnEmulatorWritesNothingButKeepsTheMusicOfTheRun) {
+TEST_F(EmulatorTest, WithoutAnEmulatorWritesNothingAndLeavesTheRoom) {
     const PcOffset music_control = Doc().CurrentRoom().CurrentStateOffset + 5;
     Patch(music_control, "00");
     for (const bool asks_for_file : {false, true}) {
         ChooseRoom(sample::kFirstRoom);
+        const Room before = Doc().CurrentRoom();
         User().WillAnswer(asks_for_file ? Answer::Yes : Answer::No);
         if (asks_for_file) User().WillChoose({});
         PressEnterInRoom();
         EXPECT_THAT(User().TakeTexts(), ElementsAre(kNoEmulator));
         EXPECT_FALSE(QFile::exists(Copy()));
         EXPECT_FALSE(IsCovered());
-        EXPECT_TRUE(TextOf(Window(), "MusicControl1").startsWith("05 = ")) << asks_for_file;
+        EXPECT_TRUE(Doc().CurrentRoom() == before) << asks_for_file;
+        EXPECT_TRUE(TextOf(Window(), "MusicControl1").startsWith("00 = ")) << asks_for_file;
     }
     EXPECT_EQ(Changes(), "");
     ClickMenu("mnuSaveRoom");
-    EXPECT_EQ(ReadFile(ImagePath())[music_control], 0x05);
+    EXPECT_EQ(ReadFile(ImagePath())[music_control], 0x00);
 }
 
 TEST_F(EmulatorTest, NamesTheFileThatFailsAndShowsNoCover) {
     Doc().EditRoom([](Room& room) { room.CurrentState.MusicControl = 0; });
+    const Room before = Doc().CurrentRoom();
     const auto expect_failure = [&](const QString& path) {
         PressEnterInRoom();
         EXPECT_EQ(User().TakeTexts().join(' ').section('\n', 0, 0), path);
         EXPECT_FALSE(IsCovered());
-        EXPECT_EQ(Doc().CurrentRoom().CurrentState.MusicControl, 0);
+        EXPECT_TRUE(Doc().CurrentRoom() == before) << qPrintable(path);
     };
     Set(&Settings::EmulatorPath, Path("gone"));
     expect_failure(Path("gone"));
@@ -122,6 +126,7 @@ TEST_F(EmulatorTest, NamesTheFileThatFailsAndShowsNoCover) {
 
     QFile::remove(Folder().File("TestRoom/quickmet.bin"));
     expect_failure(Folder().File("TestRoom/quickmet.bin"));
+    EXPECT_EQ(Changes(), "");
 
     Doc().OpenRom(RomFile(Copy()));
     expect_failure(Copy());
