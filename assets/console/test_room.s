@@ -141,16 +141,17 @@ TestRoom:
         sta Area
         call LoadExploredMap
 
-        ; Joypads on, interrupts and transfers off, fast ROM.
+        ; Joypads on, interrupts and transfers off, fast ROM. The game's variables are written through
+        ; this bank, wherever the caller's direct page lies.
         sep #$20
         lda #1
         sta NMITIMEN
-        sta NmitimenCopy
+        sta a:NmitimenCopy
         stz MDMAEN
         stz HDMAEN
-        stz HdmaenCopy
+        stz a:HdmaenCopy
         sta MEMSEL
-        sta MemselCopy
+        sta a:MemselCopy
         rep #$20
 
         call SetUpPicture
@@ -184,8 +185,8 @@ TestRoom:
         sta SamusY
         sta SamusPreviousY
 
-        stz Layer1ScrollX
-        stz Layer1ScrollY
+        stz a:Layer1ScrollX
+        stz a:Layer1ScrollY
         stz MiniMapOff
         lda #1
         sta ArrivalFlag

@@ -21,6 +21,7 @@ constexpr int kAccumulator = 0x10005;
 constexpr int kStatus = 0x10007;
 constexpr int kDataBank = 0x10008;
 constexpr int kStack = 0x10009;
+constexpr int kDirectPage = 0x1000B;
 constexpr int kOrder = 0x10010;
 constexpr int kStackPage = 0x1F00;
 
@@ -49,6 +50,7 @@ void Cartridge::Run(Entry entry, std::uint8_t status, const std::function<void(c
     EXPECT_EQ(report.Stack, booted_.Stack);
     EXPECT_EQ(report.Status, status);
     EXPECT_EQ(report.DataBank, kCallersBank);
+    EXPECT_EQ(report.DirectPage, booted_.DirectPage);
 }
 
 Bytes Cartridge::Read(int address, int length) {
@@ -77,6 +79,7 @@ Report Cartridge::NextReport() {
         .Status = ram[kStatus],
         .DataBank = ram[kDataBank],
         .Stack = Word(kStack),
+        .DirectPage = Word(kDirectPage),
     };
 }
 

@@ -25,6 +25,7 @@ struct Report {
     std::uint8_t Status = 0;
     std::uint8_t DataBank = 0;
     std::uint16_t Stack = 0;
+    std::uint16_t DirectPage = 0;
 };
 
 /// The test cartridge (cartridge.s), running.
@@ -33,7 +34,8 @@ public:
     /// Boots as far as the main loop. Memory is then full of `Noise`.
     explicit Cartridge(const RomImage& image);
 
-    /// Calls an entry, and expects it to return with the stack, the status and the data bank intact.
+    /// Calls an entry, and expects it to return with the stack, the status, the data bank and the direct
+    /// page intact.
     /// `on_call` plays the part of each game routine that it calls.
     void Run(Entry entry, std::uint8_t status, const std::function<void(const Report&)>& on_call = {});
 

@@ -10,6 +10,7 @@ Accumulator     = $7F0005               ; and the registers at that JSL.
 Status          = $7F0007
 DataBank        = $7F0008
 Stack           = $7F0009
+DirectPage      = $7F000B
 NextEntry       = $7F0010               ; The order: what to call, and with which registers.
 NextStatus      = $7F0012
 NextDataBank    = $7F0013
@@ -34,6 +35,8 @@ Reset:  sei
         rep #$30
         ldx #$1FFF
         txs
+        lda #$0300                      ; Not the page of the game, so code that relies on it fails.
+        tcd
         jml MainLoop
 
 ; Returns with every register spoiled, which is the worst that a routine of the game could do.
@@ -43,6 +46,8 @@ Report: php
         sta f:Accumulator
         tsc
         sta f:Stack
+        tdc
+        sta f:DirectPage
         lda 3,s
         sta f:Reporter
         sep #$20

@@ -52,7 +52,7 @@ void ExpectWords(Cartridge& cartridge, const Words& words) {
 TEST(TestRoomCode, CallsTheGameInOrderWithWhatEachRoutineNeeds) {
     std::vector<ExpectedCall> expected = {
         {kLoadSaveSlot, {{0x0952, 0}}},
-        {0x80858C, {{0x0998, 6}, {0x079F, 4}}},
+        {0x80858C, {{0x09EC, 0xD1A3}, {0x0998, 6}, {0x079F, 4}}},
         {kSetUpPicture, {{0x84, 0x0001}, {0x85, 0x0100}}},
         {kSetUpSamus},
         {kLoadRoom,
@@ -60,7 +60,13 @@ TEST(TestRoomCode, CallsTheGameInOrderWithWhatEachRoutineNeeds) {
           {0x078D, 0x09EC},
           {0x078F, 0},
           {0x0911, 0x200},
+          {0x091D, 0x200},
+          {0x0915, 0x100},
+          {0x091F, 0x100},
+          {0x0AF6, 0x250},
+          {0x0B10, 0x250},
           {0x0AFA, 0x128},
+          {0x0B14, 0x128},
           {0xB1, 0},
           {0xB3, 0},
           {0x05F7, 0},
