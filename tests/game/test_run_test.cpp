@@ -88,6 +88,11 @@ TEST(TestRun, SaveFileMakesTheStateApplyAndKeepsSamusAlive) {
         std::fill_n(save.begin(), 0x10, 0);
         EXPECT_EQ(Differences(Bytes(0x1FF0), save), slot);
     }
+
+    // The event's byte keeps none of the template's other events.
+    Room room = TwoScreensWide();
+    room.Condition = {TestCode::Events, 0x15};
+    EXPECT_EQ(TestSaveFile(Bytes(0x2000, 0xFF), room, {})[0x72], 0x20);
 }
 
 TEST(TestRun, ShippedTemplateIsANewGame) {
