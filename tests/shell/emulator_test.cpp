@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "base/files.h"
+#include "room/level_data.h"
 #include "shell/shell_test.h"
 #include "support/recorder.h"
 #include "support/sample_rooms.h"
@@ -67,6 +68,7 @@ TEST_F(EmulatorTest, RunsAPatchedCopyWithTheUnsavedEdits) {
     const RomImage copy = RomFile(Copy()).Read();
     const Room tested = LoadRoomState(copy, kRoom).Loaded;
     EXPECT_TRUE(tested.Level.Layer1Tiles == edited.Level.Layer1Tiles);
+    EXPECT_TRUE(ReadFile(Copy() + ".bin") == EncodeLevelData(edited.Level));
     EXPECT_EQ(tested.EnemyPopulation[0].X, 0x123);
     EXPECT_EQ(tested.CurrentState.MusicControl, 5);
     const Bytes code = ReadFile(Folder().File("TestRoom/quickmet.bin"));
