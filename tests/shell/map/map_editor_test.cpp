@@ -245,7 +245,14 @@ TEST_F(MapEditorTest, AppliesTheMapPatchFromWholeFiles) {
     EXPECT_FALSE(QFile::exists(code));
     WriteScratchFile(code, code_bytes);
     Click(Window(), "QelMapCommand1");
-    EXPECT_THAT(User().TakeTexts(),
+    const std::vector<Prompt> missing = User().TakePrompts();
+    QStringList texts;
+    for (const Prompt& prompt : missing) {
+        texts << prompt.Text;
+        EXPECT_EQ(prompt.Title, "Oops.");
+        EXPECT_EQ(prompt.Sign, Icon::Information);
+    }
+    EXPECT_THAT(texts,
                 ElementsAre("Q_AMS_00.bin not found!", "Q_AMS_01.bin not found!", "Q_AMS_01.bin not found!"));
 
     WriteScratchFile(list, list_bytes);
@@ -254,9 +261,24 @@ TEST_F(MapEditorTest, AppliesTheMapPatchFromWholeFiles) {
     EXPECT_EQ(Changes(), "");
     User().WillAnswer(Answer::Ok);
     Click(Window(), "QelMapCommand1");
+    EXPECT_EQ(BytesAt(0x8131, 7), "50 50 50 20 50 20 10");
     EXPECT_EQ(BytesAt(0x82E4, 187), HexText(ByteSpan(code_bytes).first(187)));
     EXPECT_EQ(BytesAt(0xF800, 400), HexText(ByteSpan(list_bytes).first(400)));
     EXPECT_FALSE(Find(Window(), "QelMapCommand1").isVisible());
+
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 3u);
+    for (const Prompt& question : {prompts[0], prompts[1]}) {
+        EXPECT_EQ(question.Text,
+                  "This patch will allow TELVO to tell the game to map your game correctly.\n\n"
+                  "Data will be written from $00F800-$00F98F.\nIf this is okay, please continue.");
+        EXPECT_EQ(question.Title, "Continue?");
+        EXPECT_EQ(question.Buttons, Choices::OkCancel);
+    }
+    EXPECT_EQ(
+        prompts[2].Text,
+        "Now that QelMap has been applied to your ROM, you should resave your maps to see the changes in "
+        "the game.");
 }
 
 TEST_F(MapEditorTest, ListsTheGroupsOfAPatchedImageUpToTheLimit) {
