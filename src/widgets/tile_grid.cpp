@@ -37,6 +37,11 @@ void TileGrid::TakeKeysOnHover() {
     setFocusPolicy(Qt::ClickFocus);
 }
 
+void TileGrid::PointAt(QPoint position) {
+    if (takes_keys_) setFocus();
+    Follow(position);
+}
+
 void TileGrid::paintEvent(QPaintEvent* event) {
     Canvas::paintEvent(event);
     QPainter painter(this);
@@ -44,8 +49,7 @@ void TileGrid::paintEvent(QPaintEvent* event) {
 }
 
 void TileGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (takes_keys_) setFocus();
-    Follow(event->pos());
+    PointAt(event->pos());
     emit Moved(current_, event->buttons());
 }
 

@@ -28,6 +28,8 @@ public:
 
     /// Takes the keys whenever the mouse moves over it, so that they act on the cell pointed at.
     void TakeKeysOnHover();
+    /// As a move of the mouse to `position` would, for a mouse that another control holds.
+    void PointAt(QPoint position);
 
 signals:
     /// Every move, with the buttons that are held.

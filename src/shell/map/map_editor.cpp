@@ -148,6 +148,8 @@ void MapEditor::PlaceShip(QPoint drop) {
     const QPoint position = canvas_->CellAt(drop - QPoint(kShipGrip, 0)) * kMapCellPixels;
     document_.Rom().Edit([&](RomImage& image) { SaveShipMapPosition(image, position); });
     canvas_->PlaceShip(position);
+    // The mouse has come to the map with the icon, and the keys act where it was let go.
+    canvas_->PointAt(drop);
 }
 
 void MapEditor::DrawAreaMap() {

@@ -216,6 +216,9 @@ TEST_F(MapEditorTest, PlacesTheShipOnCrateriasMapOnly) {
     DragMouse(icon, {4, 4}, Map(), {41, 20});
     EXPECT_EQ(Changes(), "014853: 20 00 10");
     EXPECT_EQ(ship.pos(), QPoint(32, 16));
+    // The keys act where the icon was let go, though the mouse has not moved since.
+    PressKey(Window(), Qt::Key_M);
+    EXPECT_EQ(Find(Window(), "Target_3").geometry(), QRect(40, 16, 73, 41));
 
     // The tools for blocks are no map icons.
     const Room room = Doc().CurrentRoom();
