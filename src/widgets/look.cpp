@@ -1,6 +1,7 @@
 #include "widgets/look.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QPalette>
 
