@@ -4,13 +4,16 @@
 #include "widgets/layouts.h"
 
 namespace telvo {
+namespace {
 
-PagedPanel::PagedPanel(const QString& tab_name, Qt::Orientation orientation)
-    : tab_name_(tab_name), tab_layout_(orientation == Qt::Horizontal ? Row({}) : Column({})) {
+constexpr QRgb kChosenTab = qRgb(255, 255, 200);
+constexpr QRgb kOtherTab = qRgb(220, 220, 220);
+
+}  // namespace
+
+PagedPanel::PagedPanel(const QString& tab_name) : tab_name_(tab_name), tab_layout_(Row({})) {
     tab_layout_->setSpacing(1);
-    QWidget* tabs = Panel(tab_layout_);
-    setLayout(orientation == Qt::Horizontal ? Column({tabs, pages_})
-                                            : Row({Column({tabs, Stretch()}), pages_}));
+    setLayout(Column({Panel(tab_layout_), pages_}));
     layout()->setContentsMargins(0, 0, 0, 0);
     connect(tabs_, &QButtonGroup::idClicked, this, &PagedPanel::ShowPage);
 }
@@ -26,24 +29,17 @@ QPushButton* PagedPanel::AddPage(const QString& caption, QWidget* page) {
     return tab;
 }
 
-void PagedPanel::SetTabColors(QColor chosen, QColor others) {
-    chosen_color_ = chosen;
-    other_color_ = others;
-    MarkTabs();
-}
-
 void PagedPanel::ShowPage(int index) {
     pages_->setCurrentIndex(index);
     MarkTabs();
-    emit PageShown(index);
 }
 
 void PagedPanel::MarkTabs() {
     for (QAbstractButton* tab : tabs_->buttons()) {
-        const bool chosen = tabs_->id(tab) == CurrentPage();
+        const bool chosen = tabs_->id(tab) == pages_->currentIndex();
         tab->setChecked(chosen);
         SetBold(tab, chosen);
-        SetBackColor(tab, chosen ? chosen_color_ : other_color_);
+        SetBackColor(tab, QColor(chosen ? kChosenTab : kOtherTab));
     }
 }
 
