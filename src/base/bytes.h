@@ -28,12 +28,6 @@ inline void Append(Bytes& bytes, ByteSpan more) {
 /// The bits of a byte, the most significant first.
 using Bits = std::array<bool, 8>;
 
-constexpr Bits ToBin(std::uint8_t byte) {
-    Bits bits{};
-    for (int i = 0; i < 8; ++i) bits[i] = byte & (0x80 >> i);
-    return bits;
-}
-
 constexpr std::uint8_t FromBin(const Bits& bits) {
     std::uint8_t byte = 0;
     for (int i = 0; i < 8; ++i) byte |= bits[i] << (7 - i);

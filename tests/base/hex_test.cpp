@@ -28,7 +28,6 @@ TEST(Hex, FilterKeepsOnlyDigits) {
 }
 
 TEST(Bits, RunFromTheMostSignificant) {
-    EXPECT_EQ(ToBin(0x82), (Bits{1, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(FromBin({0, 0, 0, 0, 1, 0, 1, 1}), 0x0B);
 }
 
