@@ -49,8 +49,4 @@ constexpr PcOffset BankEnd(PcOffset offset) {
 /// Reads six hexadecimal digits, the bank first.
 SnesAddress ParseSnesHex(QStringView digits);
 
-inline PcOffset SnesHexToPc(QStringView digits) {
-    return SnesToPc(ParseSnesHex(digits));
-}
-
 }  // namespace telvo

@@ -16,10 +16,10 @@ TEST(Address, MirrorsLowBanksAndLowHalves) {
     EXPECT_EQ(SnesToPc(0x0F, 0xE6A2), 0x7E6A2);
     EXPECT_EQ(SnesToPc(0x80, 0x1234), 0x1234);
     EXPECT_EQ(SnesToPc(0x83, 0x0000), 0x18000);
-    EXPECT_EQ(SnesHexToPc(u"8F91F8"), 0x791F8);
-    EXPECT_EQ(SnesHexToPc(u"808000"), 0);
+    EXPECT_EQ(SnesToPc(ParseSnesHex(u"8F91F8")), 0x791F8);
+    EXPECT_EQ(SnesToPc(ParseSnesHex(u"808000")), 0);
     EXPECT_EQ(PcToSnes(0x79234), (SnesAddress{0x8F, 0x9234}));
-    EXPECT_EQ(SnesHexToPc(u"398000"), 0x1C8000);
+    EXPECT_EQ(SnesToPc(ParseSnesHex(u"398000")), 0x1C8000);
     EXPECT_EQ(HexText(Encode(PcToSnes(0x81000))), "00 90 90");
 }
 
