@@ -32,13 +32,18 @@ RomImage RomFile::Read() const {
 }
 
 void RomFile::Replace(const RomImage& image) const {
-    WriteFile(path_, image.File());
+    ReplaceFile(image.File());
 }
 
 void RomFile::Edit(const std::function<void(RomImage&)>& change) const {
     RomImage image = Read();
     change(image);
     Replace(image);
+}
+
+void RomFile::ReplaceFile(ByteSpan file) const {
+    if (!IsOpen()) throw Error("No ROM is open.");
+    WriteFile(path_, file);
 }
 
 // Another program may have added or removed the header since the file was opened. A length that

@@ -29,6 +29,8 @@ public:
     RomImage Read() const;
     void Replace(const RomImage& image) const;
     void Edit(const std::function<void(RomImage&)>& change) const;
+    /// For the tools that add or remove the copier header, or patch the file as a whole.
+    void ReplaceFile(ByteSpan file) const;
 
 private:
     int HeaderSizeAtLength(qint64 length) const;

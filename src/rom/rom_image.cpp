@@ -34,6 +34,10 @@ void RomImage::WriteBytes(PcOffset offset, ByteSpan bytes) {
     std::ranges::copy(bytes, file_.begin() + header_size_ + offset);
 }
 
+void RomImage::Extend(PcOffset size, std::uint8_t fill) {
+    if (size > Size()) file_.resize(std::size_t(header_size_) + size, fill);
+}
+
 void RomImage::Fail(const QString& reason) const {
     throw RomError(path_, reason);
 }

@@ -49,6 +49,8 @@ public:
     Decompressed Decompress(PcOffset offset) const { return DecompressBytes(From(offset)); }
 
     void WriteBytes(PcOffset offset, ByteSpan bytes);
+    /// Lengthens the image to `size`, filling with `fill`; a shorter size changes nothing.
+    void Extend(PcOffset size, std::uint8_t fill);
     void WriteByte(PcOffset offset, std::uint8_t byte) { Write(offset, byte); }
     void WriteWord(PcOffset offset, std::uint16_t word) { Write(offset, word); }
 

@@ -1,7 +1,6 @@
 #include "tools/image_commands.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "base/files.h"
 #include "base/hex.h"
@@ -31,7 +30,7 @@ bool ConfirmRemovingMissingHeader(Prompter& user) {
 }
 
 void FinishHeaderChange(Document& document, ByteSpan file, int header_size) {
-    WriteFile(document.Rom().Path(), file);
+    document.Rom().ReplaceFile(file);
     document.OpenRom(RomFile(document.Rom().Path(), header_size));
     document.User().Tell("Done!", "Done!", Icon::Information);
 }
@@ -70,14 +69,14 @@ void ExpandRom(Document& document) {
     Prompter& user = document.User();
     if (!user.AskYesNo("Add a bank to the end of this ROM?", "Expand ROM?")) return;
 
-    Bytes file = document.Rom().Read().File();
-    const int bank = kFirstBank + int(file.size() / kBankSize);
+    RomImage image = document.Rom().Read();
+    const int bank = kFirstBank + int(image.File().size() / kBankSize);
     if (bank > kLastBank) {
         return user.Tell("This ROM already is at Bank $FF.  No more can be added.", "Whoops!",
                          Icon::Critical);
     }
-    file.resize(file.size() + kBankSize, 0xFF);
-    WriteFile(document.Rom().Path(), file);
+    image.Extend(image.Size() + kBankSize, 0xFF);
+    document.Rom().Replace(image);
     user.Tell("The bank you have created is $" + PadHex(bank, 2) + ".");
 }
 
@@ -86,15 +85,13 @@ void InsertBinFile(Document& document) {
     if (!dialog.ShowOpen(document.User())) return document.User().Tell("Cancelled");
 
     const Bytes inserted = ReadFile(dialog.FileName);
-    const RomImage image = document.Rom().Read();
-    if (!image.Contains(kInsertedBin)) {
-        image.Fail("The file is too short: it ends before $" + PadHex(kInsertedBin, 6) + ".");
-    }
-    const std::size_t position = image.HeaderSize() + kInsertedBin;
-    Bytes file = image.File();
-    file.resize(std::max(file.size(), position + inserted.size()));
-    std::ranges::copy(inserted, file.data() + position);
-    WriteFile(document.Rom().Path(), file);
+    document.Rom().Edit([&](RomImage& image) {
+        if (!image.Contains(kInsertedBin)) {
+            image.Fail("The file is too short: it ends before $" + PadHex(kInsertedBin, 6) + ".");
+        }
+        image.Extend(kInsertedBin + PcOffset(inserted.size()), 0);
+        image.WriteBytes(kInsertedBin, inserted);
+    });
 }
 
 }  // namespace telvo

@@ -31,7 +31,7 @@ void ApplyPatches(Document& document, const QStringList& paths) {
         const Bytes patch = ReadFile(path);
         file = NamingFile(path, [&] { return ApplyIps(patch, file); });
     }
-    WriteFile(document.Rom().Path(), file);
+    document.Rom().ReplaceFile(file);
     // A patch may have moved the banks that the next room is read from.
     document.OpenRom(document.Rom());
 }
