@@ -22,7 +22,8 @@ public:
     const QString& Path() const { return path_; }
     int HeaderSize() const;
 
-    /// The path of a file that belongs to the image: its own less the extension, then `suffix`.
+    /// The path of a file that belongs to the image: its own less the extension, then `suffix`. Throws
+    /// `FileError` if that is the image itself.
     QString SideFile(const QString& suffix) const;
 
     /// These throw `FileError`, and then leave the file as it was.

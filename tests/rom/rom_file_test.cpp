@@ -86,6 +86,13 @@ TEST_F(RomFileTest, TheWritesOfACommandLandTogetherOrNotAtAll) {
     EXPECT_EQ(Differences(Bytes(0x8200), ReadFile(path_)), "000200: AA; 0081FF: BB");
 }
 
+TEST_F(RomFileTest, RefusesASideFileThatWouldBeTheImage) {
+    const QString path = folder_.Path("game.IPS");
+    WriteFile(path, Bytes(0x8000));
+    EXPECT_THROW(RomFile(path).SideFile(".IPS"), FileError);
+    EXPECT_EQ(RomFile(path).SideFile("_CRE.ttb"), folder_.Path("game_CRE.ttb"));
+}
+
 TEST(RomFile, NamesSideFilesWithoutTheExtension) {
     EXPECT_EQ(RomFile("/a.b/my.game.smc").SideFile("_CRE.ttb"), "/a.b/my.game_CRE.ttb");
     EXPECT_EQ(RomFile("/a.b/game").SideFile(".IPS"), "/a.b/game.IPS");
