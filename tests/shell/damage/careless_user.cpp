@@ -18,6 +18,7 @@ namespace telvo {
 
 Answer CarelessUser::Show(const Prompt& prompt) {
     EXPECT_FALSE(prompt.Text.isEmpty()) << "A message says nothing.";
+    texts_ << prompt.Text;
     const bool agrees = prompt.Buttons == Choices::Ok || !dice_.OneIn(4);
     if (prompt.Buttons == Choices::YesNo) return agrees ? Answer::Yes : Answer::No;
     if (prompt.Buttons == Choices::YesNoCancel) return dice_.Among({Answer::Yes, Answer::No, Answer::Cancel});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSet>
+#include <QStringList>
 
 #include "base/bytes.h"
 #include "base/prompter.h"
@@ -16,6 +17,8 @@ public:
 
     /// The extensions of the files handed over so far, in small letters.
     const QSet<QString>& FileKinds() const { return file_kinds_; }
+    /// Every message and question so far.
+    const QStringList& Texts() const { return texts_; }
 
     Answer Show(const Prompt& prompt) override;
     std::optional<QString> AskText(const QString& text, const QString& title,
@@ -28,6 +31,7 @@ private:
     Dice& dice_;
     TempFolder folder_;
     QSet<QString> file_kinds_;
+    QStringList texts_;
 };
 
 }  // namespace telvo

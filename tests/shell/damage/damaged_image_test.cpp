@@ -2,8 +2,11 @@
 
 #include <QFile>
 
+#include "base/error.h"
+#include "base/files.h"
 #include "shell/damage/damage.h"
 #include "shell/damage/damage_test.h"
+#include "support/byte_checks.h"
 #include "support/sample_rooms.h"
 
 namespace telvo {
@@ -127,6 +130,17 @@ TEST_F(DamageTest, ImageIsDeletedUnderEveryWindow) {
     for (const QString& window : windows.split(' ')) {
         EXPECT_TRUE(Hands().WindowsSeen().contains(window)) << window.toStdString();
     }
+}
+
+/// Each command that writes meets an image that cannot be written. It says so, and the image stays as it was.
+TEST_F(DamageTest, ImageIsReadOnlyUnderEveryWindow) {
+    QFile::setPermissions(ImagePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    Start();
+    VisitEverything([&] { OpenRoom(Chance().Among(kFurnishedRooms)); }, kStepsPerWindow);
+
+    EXPECT_EQ(Differences(SoundImage(), ReadFile(ImagePath())), "");
+    const QString refusal = FileError(ImagePath(), "The file is read-only.").Message();
+    EXPECT_GE(Owner().Texts().count(refusal), 10);
 }
 
 TEST_F(DamageTest, RoomsOfImpossibleSizes) {
