@@ -22,7 +22,8 @@ constexpr char kProgramFilter[] = "All Files (*.*)|*.*";
 /// Everything is made before the first file is written.
 void PrepareTestRoom(const Document& document, int cursor_block, const QString& copy_path) {
     const ProgramFolder& folder = document.Folder();
-    if (QFileInfo(copy_path) == QFileInfo(document.Rom().Path())) {
+    // Qt takes two missing files as one.
+    if (const QFileInfo copy(copy_path); copy.exists() && copy == QFileInfo(document.Rom().Path())) {
         throw FileError(copy_path,
                         "The open ROM is the file that a test run replaces. Move it elsewhere first.");
     }

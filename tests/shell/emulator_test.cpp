@@ -119,6 +119,12 @@ TEST_F(EmulatorTest, NamesTheFileThatFailsAndShowsNoCover) {
         EXPECT_FALSE(IsCovered());
         EXPECT_TRUE(Doc().CurrentRoom() == before) << qPrintable(path);
     };
+    Set(&Settings::EmulatorPath, Emulator());
+    const Bytes image = ReadFile(ImagePath());
+    QFile::remove(ImagePath());
+    expect_failure(ImagePath());
+    WriteFile(ImagePath(), image);
+
     Set(&Settings::EmulatorPath, Path("gone"));
     expect_failure(Path("gone"));
 
