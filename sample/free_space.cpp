@@ -25,10 +25,6 @@ void PlaceStream(RomImage& image, Slot slot, ByteSpan stream) {
     PlaceBytes(image, slot.Offset, stream);
 }
 
-void PlaceCompressed(RomImage& image, Slot slot, ByteSpan data) {
-    PlaceStream(image, slot, RecompressBytes(data));
-}
-
 std::uint16_t Stretch::AddBytes(ByteSpan bytes) {
     const PcOffset offset = next_;
     next_ += int(bytes.size());

@@ -27,7 +27,6 @@ struct Slot {
 };
 
 void PlaceStream(RomImage& image, Slot slot, ByteSpan stream);
-void PlaceCompressed(RomImage& image, Slot slot, ByteSpan data);
 
 /// A stretch of one bank that is filled from its start, without gaps.
 class Stretch {
