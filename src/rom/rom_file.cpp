@@ -22,11 +22,13 @@ int RomFile::HeaderSize() const {
 QString RomFile::SideFile(const QString& suffix) const {
     const QString extension = QFileInfo(path_).suffix();
     const QString path = (extension.isEmpty() ? path_ : path_.chopped(extension.size() + 1)) + suffix;
-    // An image named like one of its side files would be written over. Qt takes two missing files as one.
-    if (const QFileInfo side(path); side.exists() && side == QFileInfo(path_)) {
-        throw FileError(path, "This is the ROM itself, so it is not written.");
-    }
+    RefuseImage(path);
     return path;
+}
+
+void RomFile::RefuseImage(const QString& path, const QString& reason) const {
+    // Qt takes two missing files as one.
+    if (const QFileInfo file(path); file.exists() && file == QFileInfo(path_)) throw FileError(path, reason);
 }
 
 RomImage RomFile::Read() const {

@@ -25,6 +25,9 @@ public:
     /// The path of a file that belongs to the image: its own less the extension, then `suffix`. Throws
     /// `FileError` if that is the image itself.
     QString SideFile(const QString& suffix) const;
+    /// Throws `FileError` if `path` names the image, which an export beside it must not replace.
+    void RefuseImage(const QString& path,
+                     const QString& reason = "This is the ROM itself, so it is not written.") const;
 
     /// These throw `FileError`, and then leave the file as it was.
     RomImage Read() const;

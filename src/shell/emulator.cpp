@@ -1,7 +1,6 @@
 #include "shell/emulator.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 #include "base/error.h"
@@ -22,11 +21,8 @@ constexpr char kProgramFilter[] = "All Files (*.*)|*.*";
 /// Everything is made before the first file is written.
 void PrepareTestRoom(const Document& document, int cursor_block, const QString& copy_path) {
     const ProgramFolder& folder = document.Folder();
-    // Qt takes two missing files as one.
-    if (const QFileInfo copy(copy_path); copy.exists() && copy == QFileInfo(document.Rom().Path())) {
-        throw FileError(copy_path,
-                        "The open ROM is the file that a test run replaces. Move it elsewhere first.");
-    }
+    document.Rom().RefuseImage(copy_path,
+                               "The open ROM is the file that a test run replaces. Move it elsewhere first.");
 
     RomImage copy = document.Rom().Read();
     Room room = RoomForTestRun(document.CurrentRoom());

@@ -18,6 +18,7 @@ void ExportPaletteFile(Document& document, std::span<const QRgb> colors, const Q
     }
     const PaletteFileFormat format = document.Preferences().PaletteFormat;
     const QString path = path_stem + PaletteFileExtension(format);
+    document.Rom().RefuseImage(path);
     WriteFile(path, EncodePaletteFile(colors, format));
     document.User().Tell("Palette saved to \"" + QDir::toNativeSeparators(path) + "\"");
 }
