@@ -30,8 +30,15 @@ std::optional<QString> CarelessUser::AskText(const QString&, const QString&, con
 }
 
 QString CarelessUser::ChooseFile(const OpenSave& dialog, FileAccess access) {
-    const QString pattern = dice_.Among(dialog.Filter.section('|', 1, 1).split(';'));
-    const QString kind = pattern.section('.', -1).toLower().replace('*', "bin");
+    // A kind not offered yet comes first, so that every kind of a filter is met whatever the seed.
+    const auto kind_of = [](const QString& pattern) {
+        return pattern.section('.', -1).toLower().replace('*', "bin");
+    };
+    QStringList patterns = dialog.Filter.section('|', 1, 1).split(';');
+    QStringList new_patterns = patterns;
+    new_patterns.removeIf([&](const QString& pattern) { return file_kinds_.contains(kind_of(pattern)); });
+    if (access == FileAccess::Open && !new_patterns.isEmpty()) patterns = new_patterns;
+    const QString kind = kind_of(dice_.Among(patterns));
     const QString path = folder_.Path("chosen." + kind);
     if (access == FileAccess::Open) {
         WriteScratchFile(path, Damaged(SoundFile(path), dice_));
