@@ -19,12 +19,15 @@ PagedPanel::PagedPanel(const QString& tab_name) : tab_name_(tab_name), tab_layou
 }
 
 QPushButton* PagedPanel::AddPage(const QString& caption, QWidget* page) {
-    const int index = pages_->addWidget(page);
+    const int index = pages_->count();
     QPushButton* tab = MakeToggle(ElementName(tab_name_, index), caption);
     SetBold(tab);
     tab->setMinimumWidth(tab->fontMetrics().horizontalAdvance(caption) + 14);
-    tabs_->addButton(tab, index);
     tab_layout_->addWidget(tab);
+    // The tabs stand above the pages, so the Tab key reaches them before what the pages hold.
+    if (QAbstractButton* previous = tabs_->button(index - 1)) setTabOrder(previous, tab);
+    tabs_->addButton(tab, index);
+    pages_->addWidget(page);
     MarkTabs();
     return tab;
 }

@@ -13,6 +13,7 @@
 #include "widgets/hex_box.h"
 #include "widgets/layouts.h"
 #include "widgets/message_box_prompter.h"
+#include "widgets/paged_panel.h"
 #include "widgets/tile_grid.h"
 #include "widgets/value_list.h"
 
@@ -101,6 +102,24 @@ TEST_F(ControlsTest, ADropNamesItsTargetAndTheSpotInIt) {
     DragMouse(*source, {3, 3}, *target, {40, 9}, {Qt::RightButton});
 
     EXPECT_THAT(drops, ElementsAre("Target 40 9"));
+}
+
+TEST(PagedPanel, TheTabKeyMeetsTheTabsBeforeThePage) {
+    PagedPanel panel("Tab");
+    for (const QString name : {"First", "Second", "Third"}) {
+        auto* page = new QWidget;
+        page->setLayout(Row({Named<QCheckBox>(name, name)}));
+        panel.AddPage(name, page);
+    }
+    Show(panel);
+
+    QStringList order;
+    QWidget* widget = &panel;
+    while ((widget = widget->nextInFocusChain()) != &panel) {
+        if (widget->isVisible() && widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+    }
+    // Like radio buttons, the tabs let the chosen one stand for them all.
+    EXPECT_EQ(order, QStringList({"Tab_0", "First"}));
 }
 
 TEST(MessageBoxPrompter, ShowsAPromptAndGivesItsAnswer) {
