@@ -49,6 +49,31 @@ TEST_F(GameBehavior1Test, SavingWithoutAnEditChangesOnlyAnAreaThatIsNone) {
     }
 }
 
+TEST_F(GameBehavior1Test, SavingWritesBackEveryValueAsItWasRead) {
+    // Where every value of the six pages lies, and how long it is.
+    const std::pair<PcOffset, int> kValues[] = {
+        {0x1E0E, 2},   {0x1E21, 2},   {0xB2CE, 2},   {0xB2E0, 2},   {0xB2E9, 2},   {0x16EBB, 1},
+        {0x247C7, 1},  {0x370BC, 2},  {0x370C3, 1},  {0x370CB, 2},  {0x370D2, 1},  {0x370DA, 2},
+        {0x370E1, 1},  {0x370E9, 2},  {0x370F0, 1},  {0x370F8, 2},  {0x370FF, 1},  {0x40D85, 96},
+        {0x46A8B, 64}, {0x59F29, 1},  {0x81EA1, 6},  {0x82C3D, 2},  {0x82C66, 2},  {0x83F9B, 2},
+        {0x840F4, 2},  {0x84254, 12}, {0x84264, 12}, {0x84283, 12}, {0x84293, 12}, {0x86A5B, 1},
+        {0x98431, 2},  {0x98447, 2},  {0x9845D, 2},  {0x98473, 2},  {0x98489, 2},  {0x9849F, 2},
+        {0x984B5, 2},  {0x984CB, 2},  {0x984E1, 2},  {0x984F7, 2},  {0x9850D, 2},  {0x98523, 2},
+        {0x98539, 2},  {0x9854F, 2},  {0x98565, 2},  {0x9857B, 2},  {0x98591, 2},  {0x985A7, 2},
+        {0x985BD, 2},  {0x985D3, 2},  {0x985E9, 2},  {0x985FF, 2},  {0x98615, 2},  {0x9862B, 2},
+        {0x98641, 2},  {0x98657, 2},  {0x98675, 2},  {0x98685, 2},  {0x98689, 2},  {0x986AB, 2},
+        {0x986C1, 2},  {0x1024B0, 2}, {0x1024BB, 2}, {0x1024C3, 2}, {0x1024CD, 2}, {0x1025E7, 2},
+        {0x1326ED, 2},
+    };
+    // Zeros, which no control shows as anything else.
+    Patch(0, Bytes(0x140000, 0));
+    Open(0);
+    Patch(0, Bytes(0x140000, 0xFF));  // By another program, meanwhile.
+    RomImage expected = Image();
+    for (const auto& [offset, length] : kValues) expected.WriteBytes(offset, Bytes(length, 0));
+    ExpectSaved(expected);
+}
+
 TEST_F(GameBehavior1Test, EachBoxShowsAndChangesItsOwnBytes) {
     const struct {
         int Page;
