@@ -38,7 +38,7 @@ void ObjectTool::Press(RoomObject object, const QMouseEvent& event) {
         emit requests_.PLMPopUpRequested(object.Index, first_block);
         return;
     }
-    grab_ = Grab{object, picture, event.pos()};
+    grab_ = Grab{object, picture, event.pos(), event.button()};
 }
 
 void ObjectTool::Move(const QMouseEvent& event) {
@@ -52,8 +52,9 @@ void ObjectTool::Move(const QMouseEvent& event) {
 }
 
 std::optional<RoomObject> ObjectTool::Release(const QMouseEvent& event) {
+    // Another button that goes up on the way leaves the drag as it is.
+    if (!grab_ || event.button() != grab_->Button) return std::nullopt;
     const std::optional<Grab> grab = std::exchange(grab_, std::nullopt);
-    if (!grab) return std::nullopt;
     const RoomObject object = grab->Object;
     const bool is_enemy = object.Kind == ObjectKind::Enemy;
     const bool stays = is_enemy ? !grab->Moved : event.modifiers() == Qt::ShiftModifier;

@@ -25,7 +25,7 @@ public:
     /// A press or a double click on a picture.
     void Press(RoomObject object, const QMouseEvent& event);
     void Move(const QMouseEvent& event);
-    /// Gives the object that was held, if one was.
+    /// Gives the object that was held, if one was and the button that took it is the one let go.
     std::optional<RoomObject> Release(const QMouseEvent& event);
 
 private:
@@ -33,6 +33,7 @@ private:
         RoomObject Object;
         QRect Picture;
         QPoint Position;
+        Qt::MouseButton Button;
         bool Moved = false;
     };
 

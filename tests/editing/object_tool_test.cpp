@@ -142,6 +142,20 @@ TEST_F(ObjectToolTest, PLMStaysWithShiftOrAfterItsPopUpAndStopsAtTheRoomsEdge) {
     EXPECT_TRUE(ShowsPictureAt({8, 104}));
 }
 
+TEST_F(ObjectToolTest, AnotherButtonLetGoOnTheWayLeavesTheDragAlone) {
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        Populate({{kSquare, 100, 100}}, {{kSquare, 5, 5}});
+        for (const QPoint from : {QPoint(100, 100), QPoint(88, 88)}) {
+            PressMouse(room_.View(), from);
+            MoveMouse(room_.View(), from + QPoint(20, 0));
+            Click(room_.View(), from + QPoint(30, 0), {other});
+            ReleaseMouse(room_.View(), from + QPoint(50, 0));
+        }
+        EXPECT_EQ(Enemy(0), QPoint(150, 100));
+        EXPECT_EQ(PLM(0), QPoint(8, 5));
+    }
+}
+
 TEST_F(ObjectToolTest, OnlyWhatIsSeenOfAPictureTakesTheMouse) {
     Put({0, 0}, 0x8001);
     room_.Click({0, 0}, kRight);
