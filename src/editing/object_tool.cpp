@@ -25,7 +25,14 @@ ObjectTool::ObjectTool(Document& document, EditorRequests& requests, RoomView& v
     connect(species, &QAction::triggered, this,
             [this] { emit requests_.SpeciesEditorRequested(menu_enemy_); });
     connect(&document, &Document::RoomChanged, this, [this] { grab_.reset(); });
-    connect(&document, &Document::ViewChanged, this, [this] { grab_.reset(); });
+    // Brightness or the other layers leave the pictures where they are.
+    connect(&document, &Document::ViewChanged, this, [this](const ViewOptions& before) {
+        const ViewOptions& now = document_.View();
+        if (now.TileSize != before.TileSize || now.ShowEnemies != before.ShowEnemies ||
+            now.ShowPLMs != before.ShowPLMs) {
+            grab_.reset();
+        }
+    });
 }
 
 void ObjectTool::Press(RoomObject object, const QMouseEvent& event) {

@@ -142,13 +142,14 @@ TEST_F(ObjectToolTest, PLMStaysWithShiftOrAfterItsPopUpAndStopsAtTheRoomsEdge) {
     EXPECT_TRUE(ShowsPictureAt({8, 104}));
 }
 
-TEST_F(ObjectToolTest, AnotherButtonLetGoOnTheWayLeavesTheDragAlone) {
+TEST_F(ObjectToolTest, AnotherButtonOrKeyOnTheWayLeavesTheDragAlone) {
     for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
         Populate({{kSquare, 100, 100}}, {{kSquare, 5, 5}});
         for (const QPoint from : {QPoint(100, 100), QPoint(88, 88)}) {
             PressMouse(room_.View(), from);
             MoveMouse(room_.View(), from + QPoint(20, 0));
             Click(room_.View(), from + QPoint(30, 0), {other});
+            PressKey(window_, Qt::Key_PageUp);
             ReleaseMouse(room_.View(), from + QPoint(50, 0));
         }
         EXPECT_EQ(Enemy(0), QPoint(150, 100));
