@@ -1,5 +1,7 @@
 #include "graphics/slope_shapes.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "pixels.h"
@@ -38,6 +40,44 @@ TEST(SlopeShapes, DiagramsAreMirroredByTheRuleOrByTheirExceptions) {
     for (const auto& c : cases) {
         EXPECT_EQ(Sketch(Diagram(c.Value, 8), kGreen).join(' '), c.Rows) << std::hex << c.Value;
         EXPECT_EQ(Sketch(Diagram(c.Value | 0x20, 8), kYellow).join(' '), c.Rows) << std::hex << c.Value;
+    }
+}
+
+TEST(SlopeShapes, FixedStepsFallWhereTheyFallAndTheFarEdgeFollowsTheCell) {
+    // Points of a cell at (0, 0), worked out from the segments of the shapes, which may lie outside it.
+    const struct {
+        int Value, Size;
+        std::vector<QPoint> Lit, Dark;
+    } cases[] = {
+        // 1F mirrored both ways: the left and top edges, a slant from (15, 0) to (10, 15) and the
+        // bottom from there.
+        {0xFF, 16, {{0, 0}, {0, 15}, {15, 0}, {12, 9}, {10, 15}}, {{15, 15}, {11, 15}, {15, 8}}},
+        // 17 mirrored across: its right edge runs only from the middle down.
+        {0x57, 16, {{0, 0}, {0, 15}, {15, 8}, {15, 15}, {7, 15}}, {{15, 7}, {15, 0}, {8, 0}}},
+        // 1A's edge ends one pixel above the cell.
+        {0x1A, 16, {{15, 15}, {15, -1}, {0, 5}, {15, 0}}, {{15, -2}, {0, 4}}},
+        // 0E climbs in steps of 4 pixels whatever the cell: at 8 they leave it upwards and rightwards.
+        {0x0E, 8, {{0, 7}, {0, 3}, {4, -1}, {8, -5}, {12, -8}, {7, -8}}, {{0, -1}, {7, -9}, {13, -8}}},
+        {0x11, 8, {{8, 0}, {12, 7}, {4, 7}}, {{13, 0}, {8, 8}, {3, 4}}},
+        // The bend of 0F at two thirds of the cell, or one third when flipped down.
+        {0x0F, 28, {{14, 19}}, {{14, 18}, {14, 20}}},
+        {0x8F, 20, {{10, 7}}, {{10, 6}, {10, 8}}},
+    };
+    for (const auto& c : cases) {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(kBlack);
+        const QPoint origin(-24, -24);
+        SlopeDiagram(BTSValue(c.Value), c.Size, SlopeUse::RoomView)
+            .Print(Raster(image, origin, QRect(origin, image.size())), {});
+        const QRgb color = c.Value & 0x20 ? kYellow : kGreen;
+        for (const QPoint point : c.Lit) {
+            EXPECT_EQ(image.pixel(point - origin), color)
+                << std::hex << c.Value << std::dec << " at " << point.x() << ", " << point.y();
+        }
+        for (const QPoint point : c.Dark) {
+            EXPECT_EQ(image.pixel(point - origin), kBlack)
+                << std::hex << c.Value << std::dec << " at " << point.x() << ", " << point.y();
+        }
     }
 }
 
