@@ -24,6 +24,7 @@ void Document::EditPreferences(const std::function<void(Settings&)>& change) {
     if (View().Light != before.Light) {
         BuildGraphicSheet();
         emit GraphicsChanged();
+        ReportRoomErrors();
     }
     if (View() != before) emit ViewChanged(before);
     emit PreferencesChanged();

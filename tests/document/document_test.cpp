@@ -104,6 +104,12 @@ TEST_F(DocumentTest, ADamagedGraphicSetIsReportedOnceAndTheRoomStillOpens) {
     const std::vector<Prompt> prompts = User().TakePrompts();
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].Title, "TELVO ran into some problems!");
+
+    // An edit draws the same sheet again; another brightness builds it again.
+    Doc().EditBlocks({0, 0, 1, 1}, [](LevelData& level) { level.BTSBytes[0] ^= 1; });
+    EXPECT_THAT(User().TakePrompts(), ElementsAre());
+    Doc().EditView([](ViewOptions& view) { view.Light = Brightness::Bright; });
+    EXPECT_EQ(User().TakePrompts().size(), 1u);
 }
 
 TEST_F(DocumentTest, ASaveShowsItsSizeAndSpace) {
