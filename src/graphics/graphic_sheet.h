@@ -30,7 +30,6 @@ public:
     /// How many rows of the image hold blocks.
     int RowCount() const { return row_count_; }
 
-    const PixelMap& Tiles() const { return tiles_; }
     /// The 128 colours, brightened. Those that the set lacks are black.
     std::span<const QRgb> Palette() const { return colors_; }
     /// The 16 of one of its 8 rows.
