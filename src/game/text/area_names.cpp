@@ -43,7 +43,7 @@ QString ReadAreaName(const RomImage& image, int area) {
 }
 
 void WriteAreaName(RomImage& image, int area, const QString& name) {
-    const QString capitals = name.toUpper().left(kAreaNameLength);
+    const QString capitals = Capitals(name).left(kAreaNameLength);
 
     AreaNameRecord record;
     record.fill(kAttribute | kSpace);

@@ -36,6 +36,13 @@ UnknownCharacter::UnknownCharacter(QStringView rest)
     : Error("The game has no \"" + FirstCharacter(rest) + "\" for this text.\nNothing was saved."),
       character_(FirstCharacter(rest)) {}
 
+QString Capitals(QStringView text) {
+    QString capitals;
+    capitals.reserve(text.size());
+    for (const QChar character : text) capitals += character.toUpper();
+    return capitals;
+}
+
 void CheckLinePosition(int position) {
     if (position > 0xFF) throw Error("This text has too many lines.\nNothing was saved.");
 }

@@ -51,6 +51,10 @@ private:
     QString character_;
 };
 
+/// Each character in upper case. A character whose capital is two, as that of "ß" is, stays as it is,
+/// so that the table gets to see what was typed and a text keeps its length.
+QString Capitals(QStringView text);
+
 /// Throws `Error` for a line position that no longer fits its byte.
 void CheckLinePosition(int position);
 

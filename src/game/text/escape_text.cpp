@@ -30,7 +30,7 @@ ByteSpan FirstLineHeader(const RomImage& image, const EscapeText& place) {
 
 /// The text up to its end, with one character for each line break.
 QString CodesUpToEnd(const QString& text) {
-    QString codes = text.toUpper() + "<END>";
+    QString codes = Capitals(text) + "<END>";
     codes.replace("\n<END>", QString(kEndCode)).replace("<END>", QString(kEndCode));
     return codes.left(codes.indexOf(kEndCode)).replace('\n', kNewLineCode);
 }

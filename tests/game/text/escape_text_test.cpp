@@ -49,6 +49,7 @@ TEST(EscapeTextTest, ReadingStopsAtTheEndOfTheBank) {
 TEST(EscapeTextTest, RefusesWhatCannotBeStored) {
     const RomImage image = ImageWith(kCeresEscape, "0D 00 05 51");
     EXPECT_THROW(EncodeEscapeText(image, kCeresEscape, "A1"), UnknownCharacter);
+    EXPECT_THROW(EncodeEscapeText(image, kCeresEscape, "straße"), UnknownCharacter);
     EXPECT_EQ(EncodeEscapeText(image, kCeresEscape, QString(66, 'A')).size(), 76u);
     EXPECT_THROW(EncodeEscapeText(image, kCeresEscape, QString(67, 'A')), Error);
 

@@ -16,6 +16,7 @@ TEST(AreaNamesTest, ANameIsCentredAndReadsBackWithoutItsMargins) {
         {"az,09", "01 01 01 30 49 01 04 0D 01 01 01 01", "AZ 09"},
         {"%.?!ABCDEFGH", "02 4A 4B 4C 30 31 32 33 34 35 36 37", "%.?!ABCDEFGH"},
         {"", "01 01 01 01 01 01 01 01 01 01 01 01", ""},
+        {"straßenbahn!", "42 43 41 30 01 34 3D 31 30 37 3D 4C", "STRA ENBAHN!"},
     };
     for (const auto& [typed, tiles, shown] : cases) {
         const RomImage before(Bytes(0x12000, 0xEE));
