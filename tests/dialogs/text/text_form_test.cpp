@@ -15,6 +15,17 @@ using testing::HasSubstr;
 
 constexpr char kEngine[] = "Wembry Text Engine";
 
+constexpr char kGreenHelp[] =
+    "Acceptable scripts are:\n<MOVIE1>\n<MOVIE2>\n<MOVIE3>\n<MOVIE4>\n<WAIT>\n\n------------------\n"
+    "<NEW> - (added automatically by other scripts)";
+constexpr char kEscapeHelp[] =
+    "Acceptable scripts are:\n<END>\n\n------------------\n! is only allowed in Tourian\n------------------\n"
+    "Support for this text sucks... Sorry.  Use at your own risk.";
+constexpr char kAreaNameHelp[] =
+    "What you see is what you get:\n0123456789%.?!\nABCDEFGHIJKLMN\nOPQRSTUVWXYZ";
+constexpr char kEngineHelp[] =
+    "Homemade text engine:\nSee QTEhelp.txt for reference.\n\n\n*Make sure you have patched QTE.IPS!!!*";
+
 class TextFormTest : public EditorTest {
 protected:
     void Open(const QString& location = "Green Text") {
@@ -44,11 +55,11 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
          "SURVEY LOG, DAY 12.\nTHE PROBE CAME BACK EMPTY.\n\nI WENT DOWN TO SEE WHY.\n<MOVIE1>\n"
          "THE CAVES RUN DEEPER THAN\nANY OF OUR CHARTS.\n<MOVIE2>\nSOMETHING HAS BEEN DIGGING,\n"
          "AND IT ISN'T FINISHED.\n<MOVIE3>\nAT 0340 THE RELAY FELL SILENT.\n<MOVIE4>\nI AM ON MY OWN NOW!\n<WAIT>",
-         "<WAIT>"},
-        {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DOCK\nAND BOARD THE SHIP<END>", "<END>"},
-        {"Area Names", "SURFACE", "0123456789%.?!"},
-        {kEngine, "<E0>\nHello, pilot.\n\\\nWelcome back!\n<FC>\n", "QTE.IPS"},
-        {"Tourian Escape", "THE CORE IS UNSTABLE!\nGET OUT NOW!<END>", "<END>"},
+         kGreenHelp},
+        {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DOCK\nAND BOARD THE SHIP<END>", kEscapeHelp},
+        {"Area Names", "SURFACE", kAreaNameHelp},
+        {kEngine, "<E0>\nHello, pilot.\n\\\nWelcome back!\n<FC>\n", kEngineHelp},
+        {"Tourian Escape", "THE CORE IS UNSTABLE!\nGET OUT NOW!<END>", kEscapeHelp},
     };
     Open();
     const QSize size = form_->size();
@@ -56,7 +67,7 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
         SCOPED_TRACE(item);
         Select(item);
         EXPECT_EQ(Text(), text);
-        EXPECT_THAT(TextOf(*form_, "InfoLabel1").toStdString(), HasSubstr(help));
+        EXPECT_EQ(TextOf(*form_, "InfoLabel1"), help);
         EXPECT_EQ(Find(*form_, "AreaNamesIndexCombo1").isVisible(), item == QString("Area Names"));
         EXPECT_EQ(Find(*form_, "WembryTextPointer1").isVisible(), item == QString(kEngine));
         Save();
@@ -81,6 +92,9 @@ TEST_F(TextFormTest, ThePickUpTextIsOnlyRead) {
     Find<QComboBox>(*form_, "TextLocationCombo1").addItem("Item Pick-Ups");
     Select("Item Pick-Ups");
     EXPECT_EQ(Text(), "SPARE BATTERY");
+    EXPECT_EQ(TextOf(*form_, "InfoLabel1"),
+              "What you see is what you get:\n0123456789%,.?!\nABCDEFGHIJKLMN\nOPQRSTUVWXYZ\n\n"
+              "@ = morphball\n* = unrecognized character");
     Save("OTHER");
     EXPECT_EQ(Text(), "SPARE BATTERY");
     EXPECT_EQ(Changes(), "");
