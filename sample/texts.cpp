@@ -64,24 +64,25 @@ void AddGreenText(RomImage& image) {
     PlaceBytes(image, kGreenText, block);
 }
 
-/// As in the game, the first line has a header too.
+/// As in the game, the first line has a header too, and the lines are two tile rows apart.
 Bytes EscapeText(std::uint8_t screen, std::initializer_list<const char*> lines) {
     Bytes bytes = {0x01, 0x00, 0x02, 0x00};
     std::uint8_t position = 0x05;
     for (const char* line : lines) {
         Append(bytes, Bytes{0x0D, 0x00, position, screen});
         Append(bytes, ToBytes(line));
-        position += 0x20;
+        position += 0x40;
     }
     Append(bytes, Bytes{0x00, 0x00});
     return bytes;
 }
 
-/// Both fill their places to the last byte, 76 and 47, and other data follows.
+/// Both fill their places to the last byte, 76 and 47, with lines as long as the game's, and other data
+/// follows.
 void AddEscapeTexts(RomImage& image) {
     PlaceBytes(image, kCeresEscape,
                EscapeText(0x51, {"THE STATION IS FALLING", "RETURN TO THE DOCK", "AND BOARD THE SHIP"}));
-    Place(image, kTourianEscape, EscapeText(0x49, {"THE CORE IS UNSTABLE!", "GET OUT NOW!"}),
+    Place(image, kTourianEscape, EscapeText(0x49, {"THE CORE BURNS", "THE ROOF WILL FALL!"}),
           Bytes{0x11, 0x22, 0x33, 0x44});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "base/error.h"
 #include "base/hex.h"
@@ -87,12 +88,15 @@ void TextForm::LoadTextFromRom() {
     ReportUnknownGlyphs(decoded.UnknownGlyphs);
 }
 
-DecodedText TextForm::ReadText(const RomImage& image) const {
+DecodedText TextForm::ReadText(const RomImage& image) {
     switch (Location().Kind) {
         case TextKind::Green:
             return ReadGreenText(image);
-        case TextKind::Escape:
-            return ReadEscapeText(image, Location().Escape);
+        case TextKind::Escape: {
+            StoredEscapeText stored = ReadEscapeText(image, Location().Escape);
+            escape_line_headers_ = std::move(stored.LineHeaders);
+            return std::move(stored.Decoded);
+        }
         case TextKind::AreaName:
             return {ReadAreaName(image, areas_->currentIndex())};
         case TextKind::Engine:
@@ -147,7 +151,7 @@ bool TextForm::SaveEscapeText(const QString& text) {
     const EscapeText& place = Location().Escape;
     Bytes bytes;
     try {
-        bytes = EncodeEscapeText(Rom().Read(), place, text);
+        bytes = EncodeEscapeText(place, escape_line_headers_, text);
     } catch (const UnknownCharacter& unknown) {
         User().Tell(unknown.Character());
         return false;

@@ -25,7 +25,7 @@ private:
 
     void SelectLocation();
     void LoadTextFromRom();
-    DecodedText ReadText(const RomImage& image) const;
+    DecodedText ReadText(const RomImage& image);
     void ReportUnknownGlyphs(const std::vector<int>& glyphs);
     void FindNextText();
 
@@ -50,6 +50,8 @@ private:
 
     /// Where the engine text in the box came from, which a half-typed address does not change.
     PcOffset engine_offset_ = 0;
+    /// The line headers of the escape text in the box, as it was read, which its lines keep when it is saved.
+    std::vector<Bytes> escape_line_headers_;
 };
 
 }  // namespace telvo

@@ -43,8 +43,8 @@ QString Capitals(QStringView text) {
     return capitals;
 }
 
-void CheckLinePosition(int position) {
-    if (position > 0xFF) throw Error("This text has too many lines.\nNothing was saved.");
+void CheckLinePosition(int position, int last) {
+    if (position > last) throw Error("This text has too many lines.\nNothing was saved.");
 }
 
 }  // namespace telvo

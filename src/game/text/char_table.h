@@ -55,7 +55,7 @@ private:
 /// so that the table gets to see what was typed and a text keeps its length.
 QString Capitals(QStringView text);
 
-/// Throws `Error` for a line position that no longer fits its byte.
-void CheckLinePosition(int position);
+/// Throws `Error` for a line position that no longer fits its byte, or the last position given.
+void CheckLinePosition(int position, int last = 0xFF);
 
 }  // namespace telvo

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include <QString>
 
@@ -24,15 +26,23 @@ struct EscapeText {
 inline constexpr EscapeText kCeresEscape = {0x134450, 76, 0x51, false};   // $A6:C450
 inline constexpr EscapeText kTourianEscape = {0x13449C, 47, 0x49, true};  // $A6:C49C
 
+/// A stored text as it is shown, and the header of each of its lines as it was read. A header tells the
+/// game where on the screen its line goes. The first line's is empty when the stored text has none.
+struct StoredEscapeText {
+    DecodedText Decoded;
+    std::vector<Bytes> LineHeaders;
+};
+
 /// Capitals, the space and "!".
 std::optional<QChar> EscapeToText(std::uint8_t byte);
 std::optional<std::uint8_t> TextToEscape(QChar character);
 
 /// The text ends with "<END>", unless its bank ends first.
-DecodedText ReadEscapeText(const RomImage& image, const EscapeText& place);
+StoredEscapeText ReadEscapeText(const RomImage& image, const EscapeText& place);
 
-/// The bytes to replace the stored text, whose first line keeps its place on the screen. They may be
-/// more than `place.Size` only where that is allowed. Throws `UnknownCharacter` or `Error`.
-Bytes EncodeEscapeText(const RomImage& image, const EscapeText& place, const QString& text);
+/// The bytes to replace the stored text. Line n keeps the nth of `line_headers`, the headers that the text
+/// was read with, and a line beyond them goes two tile rows below the line before it. The bytes may be more
+/// than `place.Size` only where that is allowed. Throws `UnknownCharacter` or `Error`.
+Bytes EncodeEscapeText(const EscapeText& place, std::span<const Bytes> line_headers, const QString& text);
 
 }  // namespace telvo

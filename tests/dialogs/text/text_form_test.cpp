@@ -59,7 +59,7 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
         {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DOCK\nAND BOARD THE SHIP<END>", kEscapeHelp},
         {"Area Names", "SURFACE", kAreaNameHelp},
         {kEngine, "<E0>\nHello, pilot.\n\\\nWelcome back!\n<FC>\n", kEngineHelp},
-        {"Tourian Escape", "THE CORE IS UNSTABLE!\nGET OUT NOW!<END>", kEscapeHelp},
+        {"Tourian Escape", "THE CORE BURNS\nTHE ROOF WILL FALL!<END>", kEscapeHelp},
     };
     Open();
     const QSize size = form_->size();
@@ -114,6 +114,44 @@ TEST_F(TextFormTest, SavesTheGreenTextAndReadsItBack) {
     EXPECT_EQ(prompts[0].Text, "Too much text.\nSome will be chopped off the end.");
     EXPECT_EQ(prompts[0].Title, "Oops!");
     EXPECT_EQ(Text().size(), 780);
+}
+
+TEST_F(TextFormTest, AnEscapeTextKeepsThePlacesOfItsLines) {
+    const struct {
+        const char* Item;
+        const char* Typed;
+        const char* Written;
+    } cases[] = {
+        {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DECK\nAND BOARD THE SHIP", "134481: 45"},
+        {"Tourian Escape", "THE CORE BURNT\nTHE ROOF WILL FALL!", "1344B1: 54"},
+        {"Ceres Escape", "the station is falling\nreturn to the dock\nand board\nship<END>",
+         "134491: 0D 00 C5 51 53 48 49 50 00"},
+    };
+    const RomImage original = Image();
+    Open();
+    for (const auto& [item, typed, written] : cases) {
+        SCOPED_TRACE(typed);
+        Select(item);
+        Save(typed);
+        EXPECT_EQ(Changes(), written);
+        Save();
+        EXPECT_EQ(Changes(), "");
+        // Both texts as they were.
+        Patch(0x134450, original.Span(0x134450, 76 + 47));
+    }
+    EXPECT_EQ(Told(), "");
+}
+
+TEST_F(TextFormTest, AnAddedEscapeLineGoesTwoRowsBelowTheOneBefore) {
+    Open("Tourian Escape");
+    Save("a\nb\nc\nd\ne");
+    EXPECT_EQ(Text(), "A\nB\nC\nD\nE<END>");
+    // The tilemap place is a word, so the fifth line carries into its high byte.
+    EXPECT_EQ(BytesAt(0x13449C, 31),
+              "01 00 02 00 0D 00 05 49 41 0D 00 45 49 42 0D 00 85 49 43 0D 00 C5 49 44 0D 00 05 4A 45 00 00");
+    Changes();
+    Save();
+    EXPECT_EQ(Changes(), "");
 }
 
 TEST_F(TextFormTest, AnAreaNameTakesTwelveCharacters) {
