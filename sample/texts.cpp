@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -97,11 +98,13 @@ Bytes CenteredTiles(std::string_view text, std::size_t width, std::uint16_t spac
     return bytes;
 }
 
+/// The game gives blank cells attribute 28 and letters 38, but for Crateria's last letter, which has 28.
 void AddAreaNames(RomImage& image) {
-    Bytes records;
-    for (const char* name :
-         {"SURFACE", "THICKET", "FURNACE", "SUNKEN LINER", "DEEPS", "THE CORE", "STATION"}) {
-        Append(records, CenteredTiles(name, 12, 0x3801, 0x3830));
+    constexpr std::array<std::uint16_t, 12> kCrateria = {0x2801, 0x2801, 0x3832, 0x3841, 0x3830, 0x3843,
+                                                         0x3834, 0x3841, 0x3838, 0x2830, 0x2801, 0x2801};
+    Bytes records = Encode(kCrateria);
+    for (const char* name : {"THICKET", "FURNACE", "SUNKEN LINER", "DEEPS", "THE CORE", "STATION"}) {
+        Append(records, CenteredTiles(name, 12, 0x2801, 0x3830));
     }
     PlaceBytes(image, kAreaNames, records);
 }

@@ -44,11 +44,16 @@ QString ReadAreaName(const RomImage& image, int area) {
 
 void WriteAreaName(RomImage& image, int area, const QString& name) {
     const QString capitals = Capitals(name).left(kAreaNameLength);
+    QString cells(kAreaNameLength, u' ');
+    cells.replace((kAreaNameLength - capitals.size()) / 2, capitals.size(), capitals);
 
-    AreaNameRecord record;
-    record.fill(kAttribute | kSpace);
-    auto cell = record.begin() + (kAreaNameLength - capitals.size()) / 2;
-    for (const QChar character : capitals) *cell++ = kAttribute | TextToAreaNames(character);
+    // The game gives blank cells, and some letters, another attribute, which a cell that shows what it
+    // showed before keeps.
+    AreaNameRecord record = image.Read<AreaNameRecord>(RecordOffset(area));
+    for (int n = 0; n < kAreaNameLength; ++n) {
+        const std::uint8_t tile = TextToAreaNames(cells[n]);
+        if (AreaNamesToText(tile) != AreaNamesToText(record[n] & 0xFF)) record[n] = kAttribute | tile;
+    }
     image.Write(RecordOffset(area), record);
 }
 

@@ -57,7 +57,7 @@ TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
          "AND IT ISN'T FINISHED.\n<MOVIE3>\nAT 0340 THE RELAY FELL SILENT.\n<MOVIE4>\nI AM ON MY OWN NOW!\n<WAIT>",
          kGreenHelp},
         {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DOCK\nAND BOARD THE SHIP<END>", kEscapeHelp},
-        {"Area Names", "SURFACE", kAreaNameHelp},
+        {"Area Names", "CRATERIA", kAreaNameHelp},
         {kEngine, "<E0>\nHello, pilot.\n\\\nWelcome back!\n<FC>\n", kEngineHelp},
         {"Tourian Escape", "THE CORE BURNS\nTHE ROOF WILL FALL!<END>", kEscapeHelp},
     };
@@ -170,6 +170,26 @@ TEST_F(TextFormTest, AnAreaNameTakesTwelveCharacters) {
     Select("Ceres Escape");
     Type(*form_, "TELVOTEXT1", "more than twelve");
     EXPECT_EQ(Text(), "more than twelve");
+}
+
+TEST_F(TextFormTest, AnAreaNameKeepsTheWordsOfTheCellsThatShowWhatTheyShowed) {
+    // Crateria's blank cells and its last letter have attribute 28, its other letters 38.
+    const std::pair<const char*, const char*> cases[] = {
+        {"crateria", ""},
+        {"CRATERIO", "011681: 3E 38"},
+        {"RATERIA",
+         "011673: 41; 011675: 30; 011677: 43; 011679: 34; 01167B: 41; 01167D: 38; 01167F: 30; "
+         "011681: 01 38"},
+        {",crateria,", ""},
+    };
+    const RomImage original = Image();
+    Open("Area Names");
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(typed);
+        Save(typed);
+        EXPECT_EQ(Changes(), written);
+        Patch(0x1166F, original.Span(0x1166F, 24));
+    }
 }
 
 TEST_F(TextFormTest, ARefusedTextStaysInTheBox) {

@@ -19,7 +19,8 @@ TEST(AreaNamesTest, ANameIsCentredAndReadsBackWithoutItsMargins) {
         {"straßenbahn!", "42 43 41 30 01 34 3D 31 30 37 3D 4C", "STRA ENBAHN!"},
     };
     for (const auto& [typed, tiles, shown] : cases) {
-        const RomImage before(Bytes(0x12000, 0xEE));
+        // Each cell shows a "Q" before, which none of the names has where it lies, so every word is written.
+        const RomImage before(Bytes(0x12000, 0x40));
         RomImage image = before;
         WriteAreaName(image, 2, typed);
         EXPECT_EQ(Differences(before.File(), image.File()),
@@ -27,6 +28,18 @@ TEST(AreaNamesTest, ANameIsCentredAndReadsBackWithoutItsMargins) {
         EXPECT_EQ(ReadAreaName(image, 2), shown);
     }
     EXPECT_EQ(AreaNamesToText(0x03), ' ');
+}
+
+TEST(AreaNamesTest, ACellThatShowsWhatItShowedKeepsItsWord) {
+    RomImage image(Bytes(0x12000, 0xEE));
+    // A tile that the table lacks shows a space, as a typed comma is one.
+    image.Write(0x1169F, HexBytes("03 20 01 28 01 28 01 28 01 28 30 38 31 28 01 28 01 28 01 28 01 28 01 28"));
+    const RomImage before = image;
+
+    WriteAreaName(image, 2, ",,ab,,");
+    EXPECT_EQ(Differences(before.File(), image.File()), "");
+    WriteAreaName(image, 2, "AC");
+    EXPECT_EQ(Differences(before.File(), image.File()), "0116AB: 32 38");
 }
 
 TEST(ItemPickupTextTest, ReadsTheLowBytesOfNineteenWords) {
