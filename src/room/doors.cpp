@@ -31,7 +31,11 @@ std::vector<RoomDoor> LoadRoomDoors(const RomImage& image, PcOffset table) {
 void FollowDoorTable(const RomImage& image, PcOffset table, std::vector<RoomDoor>& doors) {
     const std::vector<PcOffset> records = ReadDoorTable(image, table);
     doors.resize(std::min(doors.size(), records.size()));
-    for (std::size_t i = 0; i < doors.size(); ++i) doors[i].Offset = records[i];
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        // A pointer such as FFFF would put the record's last bytes into the next bank.
+        CheckFitsBank(image, records[i], kStoredSize<DoorRecord>, "record of door $" + PadHex(int(i), 2));
+        doors[i].Offset = records[i];
+    }
 }
 
 void SaveStoredDoors(RomImage& image, const std::vector<RoomDoor>& doors) {

@@ -283,6 +283,30 @@ TEST_F(RoomSaverTest, OnlyTheDoorsThatWereLoadedAreWritten) {
     EXPECT_EQ(Save(room), "");
 }
 
+TEST_F(RoomSaverTest, ADoorRecordMustLieWholeInItsBank) {
+    Room room = Load();
+    room.RoomDoors[1].Record.ScreenX = 7;
+    // Another program has pointed the table elsewhere since the room was loaded.
+    Put(kDoorTable + 2, "F4 FF");
+    EXPECT_EQ(Save(room), "01FFF4: B3 92 00 05 4E 06 07 00 00 80 00 00");
+
+    const struct { const char *Pointer, *Record; } cases[] = {{"F5 FF", "1FFF5"}, {"FF FF", "1FFFF"}};
+    for (const auto& test : cases) {
+        Put(kDoorTable + 2, test.Pointer);
+        room.RoomDoors[1].Record.ScreenX = 9;
+        const Bytes before = image_.File();
+        try {
+            Save(room);
+            ADD_FAILURE() << test.Pointer;
+        } catch (const RomError& error) {
+            EXPECT_EQ(error.Message(), QString("game.smc\n\nThe record of door $01 at $%1 would run past the "
+                                               "end of its bank.")
+                                           .arg(test.Record));
+        }
+        EXPECT_EQ(Differences(before, image_.File()), "");
+    }
+}
+
 TEST_F(RoomSaverTest, TheLevelDataIsWrittenAfterTheScrollData) {
     Room room = Load();
     room.CurrentState.LevelDataPointer = {kRoomBank, 0x9204};

@@ -100,5 +100,20 @@ TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
     EXPECT_TRUE(Doc().CurrentRoom().Level == expected);
 }
 
+TEST_F(RoomCommandsTest, SaveRoomWritesNoDoorRecordAcrossTheEndOfItsBank) {
+    ChooseRoom(sample::kSmallRoom);
+    Click(Window(), "Option1_2");
+    Choose(Window(), "MusicTrack1", "2D = Ceres");
+    // As another program may leave the table: the record would take the first bytes of bank $84.
+    Patch(Doc().CurrentRoom().DoorTableOffset, "FF FF");
+    Show(Window());
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(Changes(), "");
+    EXPECT_EQ(User().TakeTexts(), QStringList(QDir::toNativeSeparators(ImagePath()) +
+                                              "\n\nThe record of door $00 at $1FFFF would run past the end of "
+                                              "its bank."));
+}
+
 }  // namespace
 }  // namespace telvo
