@@ -70,11 +70,12 @@ void OfferToMoveDoorTable(RomImage& image, const std::vector<RoomDoor>& doors, P
     const std::uint16_t following = image.Word(end);
     if (!PointsIntoRom(following)) return;
     const bool is_free = following == 0xFFFF;
-    if (is_free || prompter.AskYesNo("At its new location, the list of doors won't end.\n\n"
-                                     "Do you wish to place an ending value? "
-                                     "(Will overwrite the next 2 bytes after the door pointer table)?\n"
-                                     "Hint: If you don't know what's going on, don't do it.",
-                                     "Overwrite?")) {
+    if (is_free ||
+        prompter.AskBeforeOverwriting("At its new location, the list of doors won't end.\n\n"
+                                      "Do you wish to place an ending value? "
+                                      "(Will overwrite the next 2 bytes after the door pointer table)?\n"
+                                      "Hint: If you don't know what's going on, don't do it.",
+                                      "Overwrite?")) {
         image.WriteWord(end, 0);
     }
 }

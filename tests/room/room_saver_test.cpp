@@ -322,7 +322,7 @@ TEST_F(RoomSaverTest, TheLevelDataIsWrittenAfterTheScrollData) {
 TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
     struct Case {
         const char* Following;
-        std::vector<Answer> Answers;
+        std::vector<std::optional<Answer>> Answers;  ///< Nothing for the Enter key.
         const char* Table;
     };
     std::vector<Prompt> prompts;
@@ -331,6 +331,7 @@ TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
              Case{"FF FF", {Answer::Yes}, "00 8A 0C 8A 00 00"},
              Case{"34 12", {Answer::Yes}, "00 8A 0C 8A 34 12"},
              Case{"BC 9A", {Answer::Yes, Answer::No}, "00 8A 0C 8A BC 9A"},
+             Case{"BC 9A", {Answer::Yes, std::nullopt}, "00 8A 0C 8A BC 9A"},
              Case{"BC 9A", {Answer::Yes, Answer::Yes}, "00 8A 0C 8A 00 00"},
          }) {
         Put(kRoom + 9, "00 92");
@@ -338,7 +339,9 @@ TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
         Put(0x7A004, test.Following);
         Room room = Load();
         room.Header.DoorOut = 0xA000;
-        for (const Answer answer : test.Answers) user_.WillAnswer(answer);
+        for (const std::optional<Answer> answer : test.Answers) {
+            answer ? user_.WillAnswer(*answer) : user_.WillPressEnter();
+        }
         Save(room);
         EXPECT_EQ(BytesAt(0x7A000, 6), test.Table);
         prompts = user_.TakePrompts();
