@@ -12,6 +12,10 @@ bool Prompter::AskYesNo(const QString& text, const QString& title, Icon sign) {
     return Show({text, title, sign, Choices::YesNo}) == Answer::Yes;
 }
 
+bool Prompter::AskBeforeOverwriting(const QString& text, const QString& title, Icon sign) {
+    return Show({text, title, sign, Choices::YesNo, Answer::No}) == Answer::Yes;
+}
+
 bool Prompter::AskOkCancel(const QString& text, const QString& title, Icon sign) {
     return Show({text, title, sign, Choices::OkCancel}) == Answer::Ok;
 }

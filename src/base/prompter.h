@@ -42,6 +42,9 @@ public:
     void Tell(const QString& text, const QString& title = {}, Icon sign = Icon::None);
     /// True for Yes.
     bool AskYesNo(const QString& text, const QString& title = {}, Icon sign = Icon::None);
+    /// True for Yes, to a question whose Yes writes past a known end or over data that the user did not
+    /// choose. No is the default, so that a reflexive Enter writes nothing.
+    bool AskBeforeOverwriting(const QString& text, const QString& title = {}, Icon sign = Icon::None);
     /// True for OK.
     bool AskOkCancel(const QString& text, const QString& title = {}, Icon sign = Icon::None);
 };

@@ -43,8 +43,8 @@ int RoomForStream(const RomImage& image, PcOffset offset) {
 }
 
 bool AskToOverwrite(Prompter& user, const QString& reason) {
-    return user.AskYesNo(reason + "Allow anyway (not recommended if you don't know what you're doing)?",
-                         "Overwrite?");
+    return user.AskBeforeOverwriting(
+        reason + "Allow anyway (not recommended if you don't know what you're doing)?", "Overwrite?");
 }
 
 bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>& blocks, Prompter& user) {

@@ -31,7 +31,11 @@ std::vector<RoomDoor> LoadRoomDoors(const RomImage& image, PcOffset table) {
 void FollowDoorTable(const RomImage& image, PcOffset table, std::vector<RoomDoor>& doors) {
     const std::vector<PcOffset> records = ReadDoorTable(image, table);
     doors.resize(std::min(doors.size(), records.size()));
-    for (std::size_t i = 0; i < doors.size(); ++i) doors[i].Offset = records[i];
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        // A pointer such as FFFF would put the record's last bytes into the next bank.
+        CheckFitsBank(image, records[i], kStoredSize<DoorRecord>, "record of door $" + PadHex(int(i), 2));
+        doors[i].Offset = records[i];
+    }
 }
 
 void SaveStoredDoors(RomImage& image, const std::vector<RoomDoor>& doors) {
@@ -66,11 +70,12 @@ void OfferToMoveDoorTable(RomImage& image, const std::vector<RoomDoor>& doors, P
     const std::uint16_t following = image.Word(end);
     if (!PointsIntoRom(following)) return;
     const bool is_free = following == 0xFFFF;
-    if (is_free || prompter.AskYesNo("At its new location, the list of doors won't end.\n\n"
-                                     "Do you wish to place an ending value? "
-                                     "(Will overwrite the next 2 bytes after the door pointer table)?\n"
-                                     "Hint: If you don't know what's going on, don't do it.",
-                                     "Overwrite?")) {
+    if (is_free ||
+        prompter.AskBeforeOverwriting("At its new location, the list of doors won't end.\n\n"
+                                      "Do you wish to place an ending value? "
+                                      "(Will overwrite the next 2 bytes after the door pointer table)?\n"
+                                      "Hint: If you don't know what's going on, don't do it.",
+                                      "Overwrite?")) {
         image.WriteWord(end, 0);
     }
 }

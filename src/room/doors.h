@@ -49,6 +49,7 @@ struct RoomDoor {
 std::vector<RoomDoor> LoadRoomDoors(const RomImage& image, PcOffset table);
 
 /// Points the doors at the records that `table` names now, and drops those that it no longer has.
+/// Throws `RomError` for a record that would not lie whole in its bank.
 void FollowDoorTable(const RomImage& image, PcOffset table, std::vector<RoomDoor>& doors);
 
 /// Records can share bytes with each other and with other data, so they are saved in two steps: first

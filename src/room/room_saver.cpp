@@ -15,12 +15,13 @@ void CheckLoaded(const Room& room, SaveScope scope) {
 }
 
 bool MayOverrun(const SaveResult& result, Prompter& prompter) {
-    return prompter.AskYesNo(QString("Room Space = %1 bytes\nUsed Space = %2 bytes\n\n"
-                                     "Room is too large.  Data from other rooms could be overwritten!\n"
-                                     "Save anyway? (Hint: No)")
-                                 .arg(*result.Space)
-                                 .arg(result.UsedSpace),
-                             "Watch out!");
+    return prompter.AskBeforeOverwriting(
+        QString("Room Space = %1 bytes\nUsed Space = %2 bytes\n\n"
+                "Room is too large.  Data from other rooms could be overwritten!\n"
+                "Save anyway? (Hint: No)")
+            .arg(*result.Space)
+            .arg(result.UsedSpace),
+        "Watch out!");
 }
 
 /// The compressed level data, unless the user would not let it overrun its space.

@@ -70,6 +70,12 @@ void ExpandRom(Document& document) {
     if (!user.AskYesNo("Add a bank to the end of this ROM?", "Expand ROM?")) return;
 
     RomImage image = document.Rom().Read();
+    // The new bank would start where the header ends, beyond the end of the file.
+    if (std::ssize(image.File()) < image.HeaderSize()) {
+        image.Fail(QString("The file is too short: it ends within the header of %1 bytes that it is taken to "
+                           "have, so it holds no bank to add to.")
+                       .arg(image.HeaderSize()));
+    }
     const int bank = kFirstBank + int(image.File().size() / kBankSize);
     if (bank > kLastBank) {
         return user.Tell("This ROM already is at Bank $FF.  No more can be added.", "Whoops!",

@@ -1,5 +1,6 @@
 #include "widgets/message_box_prompter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -64,6 +65,10 @@ Answer MessageBoxPrompter::Show(const Prompt& prompt) {
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
     if (prompt.Default) box.setDefaultButton(kAnswers[int(*prompt.Default)]);
+    // Not every platform gives the buttons access keys, and Alt+Y must answer Yes wherever the focus is.
+    for (QAbstractButton* button : box.buttons()) {
+        if (!button->text().contains('&')) button->setText('&' + button->text());
+    }
     if (prompt.RightToLeft) box.setLayoutDirection(Qt::RightToLeft);
     MakeRoomForTitle(box);
 

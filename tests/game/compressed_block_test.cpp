@@ -43,6 +43,8 @@ TEST_F(CompressedBlockTest, OneBlockThatIsTooLongHoldsBackAllUnlessAllowed) {
                                                  {"second", kBlock + 3, HexBytes("01 44 55 FF")}};
     User().WillAnswer(Answer::No);
     EXPECT_FALSE(SaveCompressedBlocks(Doc().Rom(), blocks, User()));
+    User().WillPressEnter();
+    EXPECT_FALSE(SaveCompressedBlocks(Doc().Rom(), blocks, User()));
     EXPECT_EQ(Changes(), "");
     const Prompt question = User().TakePrompts().at(0);
     EXPECT_EQ(question.Title, "Overwrite?");

@@ -283,6 +283,30 @@ TEST_F(RoomSaverTest, OnlyTheDoorsThatWereLoadedAreWritten) {
     EXPECT_EQ(Save(room), "");
 }
 
+TEST_F(RoomSaverTest, ADoorRecordMustLieWholeInItsBank) {
+    Room room = Load();
+    room.RoomDoors[1].Record.ScreenX = 7;
+    // Another program has pointed the table elsewhere since the room was loaded.
+    Put(kDoorTable + 2, "F4 FF");
+    EXPECT_EQ(Save(room), "01FFF4: B3 92 00 05 4E 06 07 00 00 80 00 00");
+
+    const struct { const char *Pointer, *Record; } cases[] = {{"F5 FF", "1FFF5"}, {"FF FF", "1FFFF"}};
+    for (const auto& test : cases) {
+        Put(kDoorTable + 2, test.Pointer);
+        room.RoomDoors[1].Record.ScreenX = 9;
+        const Bytes before = image_.File();
+        try {
+            Save(room);
+            ADD_FAILURE() << test.Pointer;
+        } catch (const RomError& error) {
+            EXPECT_EQ(error.Message(), QString("game.smc\n\nThe record of door $01 at $%1 would run past the "
+                                               "end of its bank.")
+                                           .arg(test.Record));
+        }
+        EXPECT_EQ(Differences(before, image_.File()), "");
+    }
+}
+
 TEST_F(RoomSaverTest, TheLevelDataIsWrittenAfterTheScrollData) {
     Room room = Load();
     room.CurrentState.LevelDataPointer = {kRoomBank, 0x9204};
@@ -298,7 +322,7 @@ TEST_F(RoomSaverTest, TheLevelDataIsWrittenAfterTheScrollData) {
 TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
     struct Case {
         const char* Following;
-        std::vector<Answer> Answers;
+        std::vector<std::optional<Answer>> Answers;  ///< Nothing for the Enter key.
         const char* Table;
     };
     std::vector<Prompt> prompts;
@@ -307,6 +331,7 @@ TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
              Case{"FF FF", {Answer::Yes}, "00 8A 0C 8A 00 00"},
              Case{"34 12", {Answer::Yes}, "00 8A 0C 8A 34 12"},
              Case{"BC 9A", {Answer::Yes, Answer::No}, "00 8A 0C 8A BC 9A"},
+             Case{"BC 9A", {Answer::Yes, std::nullopt}, "00 8A 0C 8A BC 9A"},
              Case{"BC 9A", {Answer::Yes, Answer::Yes}, "00 8A 0C 8A 00 00"},
          }) {
         Put(kRoom + 9, "00 92");
@@ -314,7 +339,9 @@ TEST_F(RoomSaverTest, AMovedDoorTableIsCopiedAndEndedAsTheUserSays) {
         Put(0x7A004, test.Following);
         Room room = Load();
         room.Header.DoorOut = 0xA000;
-        for (const Answer answer : test.Answers) user_.WillAnswer(answer);
+        for (const std::optional<Answer> answer : test.Answers) {
+            answer ? user_.WillAnswer(*answer) : user_.WillPressEnter();
+        }
         Save(room);
         EXPECT_EQ(BytesAt(0x7A000, 6), test.Table);
         prompts = user_.TakePrompts();

@@ -1,8 +1,11 @@
 #include <tuple>
 
+#include <QTest>
+
 #include "shell/shell_test.h"
 #include "support/room_mouse.h"
 #include "support/sample_rooms.h"
+#include "widgets/message_box_prompter.h"
 
 namespace telvo {
 namespace {
@@ -98,6 +101,62 @@ TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
         },
         leave);
     EXPECT_TRUE(Doc().CurrentRoom().Level == expected);
+}
+
+TEST_F(RoomCommandsTest, SaveRoomWritesNoDoorRecordAcrossTheEndOfItsBank) {
+    ChooseRoom(sample::kSmallRoom);
+    Click(Window(), "Option1_2");
+    Choose(Window(), "MusicTrack1", "2D = Ceres");
+    // As another program may leave the table: the record would take the first bytes of bank $84.
+    Patch(Doc().CurrentRoom().DoorTableOffset, "FF FF");
+    Show(Window());
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(Changes(), "");
+    EXPECT_EQ(User().TakeTexts(),
+              QStringList(QDir::toNativeSeparators(ImagePath()) +
+                          "\n\nThe record of door $00 at $1FFFF would run past the end of "
+                          "its bank."));
+}
+
+/// The main window on the boxes that the program shows, in place of the scripted user.
+class RealBoxTest : public EditorTest {
+protected:
+    RealBoxTest() {
+        document_.OpenRom(RomFile(ImagePath()));
+        window_.Start();
+        Choose(window_, "mdbCombo", RoomIdText(sample::kSmallRoom));
+    }
+
+    /// Presses the key at the box that Save Room shows, which must have that title.
+    void SaveAndPress(const QString& title, Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+        Show(window_);
+        WithWindow(
+            "MessageBox", [&] { PressKey(window_, Qt::Key_S, Qt::ControlModifier); },
+            [&](QWidget& box) {
+                EXPECT_EQ(box.windowTitle(), title);
+                PressKey(box, key, keys);
+                // An access key clicks its button a moment later, as the user would see it pressed.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }));
+            });
+    }
+
+    MessageBoxPrompter user_;
+    Document document_{Folder(), user_};
+    Telvo window_{document_};
+};
+
+TEST_F(RealBoxTest, EnterAtWatchOutWritesNothingWhileAltYSaves) {
+    // Blocks that do not repeat leave the compressor little to work with.
+    document_.EditRoom([](Room& room) {
+        std::uint32_t seed = 1;
+        for (BlockWord& word : room.Level.Layer1Tiles) word.bits = (seed = seed * 1103515245 + 12345) >> 16;
+    });
+    SaveAndPress("Watch out!", Qt::Key_Return);
+    EXPECT_EQ(Changes(), "");
+
+    SaveAndPress("Watch out!", Qt::Key_Y, Qt::AltModifier);
+    EXPECT_NE(Changes(), "");
 }
 
 }  // namespace

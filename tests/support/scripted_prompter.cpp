@@ -38,7 +38,10 @@ QStringList ScriptedPrompter::TakeTexts() {
 Answer ScriptedPrompter::Show(const Prompt& prompt) {
     prompts_.push_back(prompt);
     if (prompt.Buttons == Choices::Ok) return Answer::Ok;
-    return Next(answers_, prompt.Text, prompt.Buttons == Choices::YesNo ? Answer::No : Answer::Cancel);
+    const std::optional<Answer> refusal = prompt.Buttons == Choices::YesNo ? Answer::No : Answer::Cancel;
+    const bool first_is_ok = prompt.Buttons == Choices::OkCancel;
+    return Next(answers_, prompt.Text, refusal)
+        .value_or(prompt.Default.value_or(first_is_ok ? Answer::Ok : Answer::Yes));
 }
 
 std::optional<QString> ScriptedPrompter::AskText(const QString& text, const QString& title, const QString&) {

@@ -19,6 +19,8 @@ public:
     ~ScriptedPrompter() override;
 
     void WillAnswer(Answer answer) { answers_.push_back(answer); }
+    /// Answers as the Enter key does: with the question's default button, or else its first.
+    void WillPressEnter() { answers_.push_back(std::nullopt); }
     /// Nothing cancels the input box.
     void WillType(std::optional<QString> text) { texts_.push_back(std::move(text)); }
     /// An empty path cancels the file dialog.
@@ -35,7 +37,7 @@ public:
     QString ChooseFile(const OpenSave& dialog, FileAccess access) override;
 
 private:
-    std::deque<Answer> answers_;
+    std::deque<std::optional<Answer>> answers_;
     std::deque<std::optional<QString>> texts_;
     std::deque<QString> paths_;
     std::vector<Prompt> prompts_;

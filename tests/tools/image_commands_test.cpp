@@ -123,6 +123,7 @@ TEST_F(ImageCommandsTest, ExpandsUpToBankFF) {
         int Length, Added;
         const char* Message;
     } cases[] = {
+        {0x200, 0x8000, "The bank you have created is $80."},
         {0x300000, 0x8000, "The bank you have created is $E0."},
         {0x3F8200, 0x8000, "The bank you have created is $FF."},
         {0x400000, 0, "This ROM already is at Bank $FF.  No more can be added."},
@@ -134,6 +135,24 @@ TEST_F(ImageCommandsTest, ExpandsUpToBankFF) {
         ExpandRom(Doc());
         EXPECT_EQ(Differences(expected, File()), "");
         EXPECT_THAT(User().TakeTexts(), ElementsAre("Add a bank to the end of this ROM?", test.Message));
+    }
+}
+
+TEST_F(ImageCommandsTest, ExpandingRefusesAFileThatEndsWithinItsHeader) {
+    for (const int length : {300, 511}) {
+        const Bytes before = OpenFileOfLength(length);
+        AnswerYes(1);
+        try {
+            ExpandRom(Doc());
+            ADD_FAILURE() << length;
+        } catch (const RomError& error) {
+            EXPECT_EQ(error.Message(),
+                      QDir::toNativeSeparators(ImagePath()) +
+                          "\n\nThe file is too short: it ends within the header of 512 bytes "
+                          "that it is taken to have, so it holds no bank to add to.");
+        }
+        EXPECT_EQ(File(), before);
+        EXPECT_EQ(User().TakeTexts(), QStringList("Add a bank to the end of this ROM?"));
     }
 }
 

@@ -164,9 +164,10 @@ bool SpeciesForm::SaveAllowedSpecies() {
     const AllowedSpeciesList list = allowed_species_->List();
     if (pointer == 0 || list == stored_allowed_species_) return true;
     if (list.size() > stored_allowed_species_.size() &&
-        !User().AskYesNo("The list of allowed species is longer than it was, and will overwrite whatever "
-                         "follows it in the ROM.\nWrite it anyway?",
-                         "Overwrite?", Icon::Warning)) {
+        !User().AskBeforeOverwriting(
+            "The list of allowed species is longer than it was, and will overwrite whatever "
+            "follows it in the ROM.\nWrite it anyway?",
+            "Overwrite?", Icon::Warning)) {
         return false;
     }
     Rom().Edit([&](RomImage& image) { WriteAllowedSpecies(image, pointer, list); });

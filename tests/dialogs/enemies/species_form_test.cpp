@@ -330,6 +330,8 @@ TEST_F(SpeciesFormTest, AListThatHasGrownIsWrittenOnlyAfterAWarning) {
 
     User().WillAnswer(Answer::No);
     Click(form, "SpeciesCommand2");
+    User().WillPressEnter();
+    Click(form, "SpeciesCommand2");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(Changes(), "");
     EXPECT_EQ(Enemy().Species, 0xD07F);

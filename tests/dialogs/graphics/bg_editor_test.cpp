@@ -100,7 +100,7 @@ TEST_F(BGEditorTest, TheFileAndTheImageGiveBackWhatTheyWereGiven) {
     EXPECT_THAT(User().TakeTexts(),
                 ElementsAre("Background data (tile map) saved as:\n" + ShownPath("game_1CA634.BG")));
     Click(Map(), Cell(3, 3));
-    User().WillAnswer(Answer::No);
+    User().WillPressEnter();
     Menu("BGCommand1_3");
     Import("BGCommand1_1", ReadFile(Path("game_1CA634.BG")));
     Menu("BGCommand1_3");

@@ -62,7 +62,7 @@ TEST_F(GraphicsFilesTest, UnusableFilesAreRefused) {
                 ElementsAre("No GFX file chosen!", "What did you do?!!\nAre you sure this is the CRE?",
                             "No file, so nothing will be done.",
                             "The file has $10001 bytes, but the game takes at most $10000."));
-    User().WillAnswer(Answer::No);
+    User().WillPressEnter();
     Import("RipSaveCommand1_3", Noise(0x3000));
     EXPECT_EQ(Changes(), "");
 }

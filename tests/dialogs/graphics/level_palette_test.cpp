@@ -71,8 +71,10 @@ TEST_F(LevelPaletteTest, APaletteLongerThanItsRoomIsAskedAbout) {
     Patch(kPalette, "FF");
     User().WillAnswer(Answer::No);
     Menu("PaletteCommand1");
+    User().WillPressEnter();
+    Menu("PaletteCommand1");
     const std::vector<Prompt> prompts = User().TakePrompts();
-    ASSERT_EQ(prompts.size(), 2u);
+    ASSERT_EQ(prompts.size(), 4u);
     EXPECT_EQ(prompts[0].Title, QString("Allowed=%1 | Used=%2").arg(size - 2).arg(size - 1));
     EXPECT_EQ(prompts[1].Title, "Overwrite?");
     EXPECT_EQ(Changes(), "");

@@ -115,13 +115,15 @@ TEST_F(TileTableTest, CeresCountsFromItsSceneryAndStopsAtItsEnd) {
     EXPECT_EQ(Saved(Doc().Graphics().SceneryTileTableOffset, 767), "12 00 FF 03 FF 03 FF 03");
 }
 
-TEST_F(TileTableTest, ATableThatOutgrowsItsRoomIsNotSavedAfterNo) {
+TEST_F(TileTableTest, ATableThatOutgrowsItsRoomIsNotSavedAfterNoOrEnter) {
     LeaveNoRoom(kCRETable);
     Open();
     DropTile(0x123, 1);
     User().WillAnswer(Answer::No);
     Click(Editor(), "TileTableSave1");
-    User().WillAnswer(Answer::No);
+    User().WillPressEnter();
+    Click(Editor(), "TileTableSave1");
+    User().WillPressEnter();
     Import("Command4_0", Noise(2048));
     EXPECT_EQ(Changes(), "");
 
