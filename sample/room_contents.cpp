@@ -6,6 +6,7 @@
 #include "cave.h"
 #include "random.h"
 #include "room/level_data.h"
+#include "rooms.h"
 
 namespace telvo::sample {
 namespace {
@@ -101,7 +102,7 @@ RoomContents::RoomContents(RomImage& image)
       enemy_sets_(image, 0x1A0000, 0x1A2000),    // $B4:8000
       plms_(image, 0x78000, kLandingSite),       // $8F:8000
       scroll_changes_(image, 0x7C800, 0x7C98E),  // $8F:C800
-      fx1_(image, 0x18000, 0x18C00) {}           // $83:8000
+      fx1_(image, 0x18000, kDoorRecords) {}      // $83:8000
 
 void RoomContents::Furnish(StateRecord& state, const RoomPlan& room, std::vector<QPoint> places,
                            const std::vector<std::uint16_t>& entrances) {
