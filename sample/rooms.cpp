@@ -88,21 +88,18 @@ const GameDoor kGameDoors[] = {
       .DistanceFromDoor = 0x8000}},
 };
 
-/// Places a door's record, or the game's own where the game has one.
-std::uint16_t AddDoor(Stretch& door_records, const RoomPlan& room, int index,
-                      std::map<int, std::uint16_t>& kept) {
+/// Places a door's record, or gives the place of the game's own where the game has one.
+std::uint16_t AddDoor(Stretch& door_records, const RoomPlan& room, int index) {
     const PlannedDoor& door = room.Doors[index];
-    for (int i = 0; i < std::ssize(kGameDoors); ++i) {
-        const GameDoor& game = kGameDoors[i];
-        if (game.From != room.Id || game.Index != index) continue;
-        if (door.Destination != game.Record.Destination()) {
-            throw Error(QString("Door %1 of room %2 no longer leads where the game's does.")
-                            .arg(index)
-                            .arg(RoomIdText(room.Id)));
-        }
-        return kept.at(i);
+    const auto* game = std::ranges::find_if(
+        kGameDoors, [&](const GameDoor& game) { return game.From == room.Id && game.Index == index; });
+    if (game == std::end(kGameDoors)) return door_records.Add(MakeDoor(door, room.HasCRE()));
+    if (door.Destination != game->Record.Destination()) {
+        throw Error(QString("Door %1 of room %2 no longer leads where the game's does.")
+                        .arg(index)
+                        .arg(RoomIdText(room.Id)));
     }
-    return door_records.Add(MakeDoor(door, room.HasCRE()));
+    return PcToSnes(game->Offset).Address;
 }
 
 /// The camera is free but for the bottom row, and the far corner of a large room is shut off.
@@ -177,14 +174,11 @@ void AddRooms(RomImage& image) {
     for (const Level& level : levels) PlaceStream(image, level.Where, level.Painted.Stream);
 
     Stretch door_records(image, kDoorRecords, kDoorRecordsEnd);
-    std::map<int, std::uint16_t> kept;
-    for (int i = 0; i < std::ssize(kGameDoors); ++i) {
-        kept[i] = door_records.Keep(kGameDoors[i].Offset, kGameDoors[i].Record);
-    }
+    for (const GameDoor& game : kGameDoors) door_records.Keep(game.Offset, game.Record);
     std::map<RoomId, Pointers> exits, entrances;
     for (const RoomPlan& room : rooms) {
         for (int index = 0; index < std::ssize(room.Doors); ++index) {
-            const std::uint16_t pointer = AddDoor(door_records, room, index, kept);
+            const std::uint16_t pointer = AddDoor(door_records, room, index);
             exits[room.Id].push_back(pointer);
             entrances[room.Doors[index].Destination].push_back(pointer);
         }
