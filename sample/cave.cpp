@@ -25,6 +25,7 @@ Cave::Cave(const RoomPlan& room, Detail detail, std::uint32_t seed)
     }
     floors.pop_back();
     for (const int floor : floors) DigShaft(floor - 7, floor + 7);
+    if (room.Id == kLandingSite) DigHangar();
     Smooth();
     for (const PlannedDoor& door : room.Doors) DigDoorway(door.From);
 }
@@ -120,6 +121,11 @@ void Cave::DigPlateau() {
         const int width = random_.Between(5, 8);
         AddIsland({x, random_.Between(3, 5)}, width);
     }
+}
+
+/// Room for the gunship above its pad.
+void Cave::DigHangar() {
+    Fill({kLandingPad.x() - 8, kLandingPad.y() - 8, 16, 8}, Cell::Air);
 }
 
 /// Takes off the spurs of rock that are one block wide.

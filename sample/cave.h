@@ -43,6 +43,7 @@ private:
     void DigGallery(int top, int bottom);
     void DigShaft(int top, int bottom);
     void DigPlateau();
+    void DigHangar();
     void DigDoorway(Doorway doorway);
     void AddIsland(QPoint corner, int width);
     void Smooth();
@@ -54,7 +55,8 @@ private:
     std::vector<Cell> cells_;
 };
 
-/// On the landing site, the row of blocks that the gunship stands on, and the column of its middle.
-inline constexpr QPoint kLandingPad = {15, 13};
+/// On the landing site, the row of blocks that the gunship stands on, and the column of its middle. The
+/// game has the ship at the bottom of the room, its centre at X 0480 and Y 0478.
+inline constexpr QPoint kLandingPad = {0x480 / 16, 0x478 / 16 + 3};
 
 }  // namespace telvo::sample

@@ -1,5 +1,7 @@
 #include "free_space.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/hex.h"
 
@@ -26,10 +28,26 @@ void PlaceStream(RomImage& image, Slot slot, ByteSpan stream) {
 }
 
 std::uint16_t Stretch::AddBytes(ByteSpan bytes) {
+    const auto in_the_way = [&] {
+        return std::ranges::find_if(kept_, [&](const Slot& kept) {
+            return next_ < kept.Offset + kept.Length && kept.Offset < next_ + int(bytes.size());
+        });
+    };
+    for (auto kept = in_the_way(); kept != kept_.end(); kept = in_the_way())
+        next_ = kept->Offset + kept->Length;
     const PcOffset offset = next_;
     next_ += int(bytes.size());
     if (next_ > end_) throw Error(QString("The stretch that ends at %1 is full.").arg(PadHex(end_, 6)));
     PlaceBytes(image_, offset, bytes);
+    return PcToSnes(offset).Address;
+}
+
+std::uint16_t Stretch::KeepBytes(PcOffset offset, ByteSpan bytes) {
+    if (offset < next_ || offset + int(bytes.size()) > end_) {
+        throw Error(QString("%1 lies outside what is left of the stretch.").arg(PadHex(offset, 6)));
+    }
+    PlaceBytes(image_, offset, bytes);
+    kept_.push_back({offset, int(bytes.size())});
     return PcToSnes(offset).Address;
 }
 

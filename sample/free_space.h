@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "rom/rom_image.h"
 
@@ -28,7 +29,8 @@ struct Slot {
 
 void PlaceStream(RomImage& image, Slot slot, ByteSpan stream);
 
-/// A stretch of one bank that is filled from its start, without gaps.
+/// A stretch of one bank that is filled from its start, without gaps but for what is kept at a place of
+/// its own.
 class Stretch {
 public:
     Stretch(RomImage& image, PcOffset start, PcOffset end) : image_(image), next_(start), end_(end) {}
@@ -40,12 +42,21 @@ public:
         return AddBytes(Encode(values...));
     }
 
+    /// Places values at that offset, which `Add` then steps over, and returns the pointer to them.
+    template <typename... T>
+    std::uint16_t Keep(PcOffset offset, const T&... values) {
+        static_assert((!std::is_same_v<T, int> && ...), "Say how wide the value is.");
+        return KeepBytes(offset, Encode(values...));
+    }
+
 private:
     std::uint16_t AddBytes(ByteSpan bytes);
+    std::uint16_t KeepBytes(PcOffset offset, ByteSpan bytes);
 
     RomImage& image_;
     PcOffset next_;
     PcOffset end_;
+    std::vector<Slot> kept_;
 };
 
 }  // namespace telvo::sample

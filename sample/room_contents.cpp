@@ -6,6 +6,7 @@
 #include "cave.h"
 #include "random.h"
 #include "room/level_data.h"
+#include "rooms.h"
 
 namespace telvo::sample {
 namespace {
@@ -14,8 +15,9 @@ constexpr RoomId kRoomWithDoorFX1 = 0x792B3;
 constexpr int kSaveRoomSet = 0x19;
 constexpr int kFirstStationSet = 0x15;
 
-constexpr std::uint16_t kGunshipX = kLandingPad.x() * kBlockPixels;
-constexpr std::uint16_t kGunshipY = kLandingPad.y() * kBlockPixels - 66;
+// Where every state of the game puts both parts of the gunship.
+constexpr std::uint16_t kGunshipX = 0x0480;
+constexpr std::uint16_t kGunshipY = 0x0478;
 constexpr std::uint16_t kProcessed = 0x2000;
 
 struct Species {
@@ -100,7 +102,7 @@ RoomContents::RoomContents(RomImage& image)
       enemy_sets_(image, 0x1A0000, 0x1A2000),    // $B4:8000
       plms_(image, 0x78000, kLandingSite),       // $8F:8000
       scroll_changes_(image, 0x7C800, 0x7C98E),  // $8F:C800
-      fx1_(image, 0x18000, 0x18C00) {}           // $83:8000
+      fx1_(image, 0x18000, kDoorRecords) {}      // $83:8000
 
 void RoomContents::Furnish(StateRecord& state, const RoomPlan& room, std::vector<QPoint> places,
                            const std::vector<std::uint16_t>& entrances) {
@@ -179,14 +181,19 @@ std::uint16_t RoomContents::AddFX1(const RoomPlan& room, const std::vector<std::
 }
 
 void AddGunshipCode(RomImage& image) {
-    constexpr PcOffset kSlowDownHeight = 0x112810;                // $A2:A810
-    constexpr PcOffset kLandingRoutine = 0x112814;                // $A2:A814
-    constexpr std::array kLandingHeights = {0x1128AE, 0x1128B3};  // $A2:A8AE, $A2:A8B3
-    constexpr std::uint16_t kHeight = kGunshipY - 25;
+    // The game's landing code. The ship stops at its height less 19, but starts to slow down at a height
+    // of its own, which no rule derives from the stop.
+    constexpr PcOffset kSlowDown = 0x11280F;    // $A2:A80F CMP #$0300
+    constexpr PcOffset kLoadHeight = 0x112814;  // $A2:A814 LDA $0AFC
+    constexpr PcOffset kStop = 0x1128AD;        // $A2:A8AD CMP #$045F
+    constexpr PcOffset kSetStop = 0x1128B2;     // $A2:A8B2 LDA #$045F
+    constexpr std::uint8_t kCompareImmediate = 0xC9, kLoadImmediate = 0xA9, kLoadAbsolute = 0xAD;
+    constexpr std::uint16_t kStopHeight = kGunshipY - 0x19;
 
-    Place(image, kSlowDownHeight, std::uint16_t((kHeight * 2 + 1) / 3));
-    Place(image, kLandingRoutine, std::uint8_t(0xAD));
-    for (const PcOffset offset : kLandingHeights) Place(image, offset, kHeight);
+    Place(image, kSlowDown, kCompareImmediate, std::uint16_t(0x0300));
+    Place(image, kLoadHeight, kLoadAbsolute, std::uint16_t(0x0AFC));
+    Place(image, kStop, kCompareImmediate, kStopHeight);
+    Place(image, kSetStop, kLoadImmediate, kStopHeight);
 }
 
 }  // namespace telvo::sample

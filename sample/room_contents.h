@@ -38,7 +38,7 @@ private:
     std::uint16_t door_count_ = 0;
 };
 
-/// The bytes of the game's code that the editor keeps in step with the gunship's height.
+/// The game's code that lands the gunship, whose heights the editor rewrites when the ship is moved.
 void AddGunshipCode(RomImage& image);
 
 }  // namespace telvo::sample

@@ -10,7 +10,7 @@
 
 namespace telvo::sample {
 
-/// The room that a newcomer sees first: a plateau under the open sky, with the gunship on it.
+/// The room that a newcomer sees first: a plateau under the open sky, and below it the gunship's pad.
 inline constexpr RoomId kLandingSite = 0x791F8;
 
 /// The wall that a door is in, numbered like the direction in which it is left.

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "base/error.h"
 #include "free_space.h"
 #include "level_painter.h"
 #include "parallel.h"
@@ -62,6 +63,43 @@ DoorRecord MakeDoor(const PlannedDoor& door, bool with_cap) {
             .ScreenX = std::uint8_t(door.To.Screen.x()),
             .ScreenY = std::uint8_t(door.To.Screen.y()),
             .DistanceFromDoor = 0x8000};
+}
+
+/// Two of the game's doors, at their places. The first digit of their CapX is not the last of their
+/// ScreenX, as it is in the doors that the editor makes.
+struct GameDoor {
+    RoomId From;
+    int Index;
+    PcOffset Offset;
+    DoorRecord Record;
+};
+const GameDoor kGameDoors[] = {
+    // An elevator: no cap and no distance.
+    {0x7AF3F, 1, 0x196F6, {.DestinationRoom = 0xB236, .BitFlag = 0xA0, .Direction = 0x02, .ScreenX = 0x04}},
+    {0x7B192,
+     0,
+     0x19822,
+     {.DestinationRoom = 0xA923,
+      .Direction = 0x05,
+      .CapX = 0xAE,
+      .CapY = 0x16,
+      .ScreenX = 0x0C,
+      .ScreenY = 0x01,
+      .DistanceFromDoor = 0x8000}},
+};
+
+/// Places a door's record, or gives the place of the game's own where the game has one.
+std::uint16_t AddDoor(Stretch& door_records, const RoomPlan& room, int index) {
+    const PlannedDoor& door = room.Doors[index];
+    const auto* game = std::ranges::find_if(
+        kGameDoors, [&](const GameDoor& game) { return game.From == room.Id && game.Index == index; });
+    if (game == std::end(kGameDoors)) return door_records.Add(MakeDoor(door, room.HasCRE()));
+    if (door.Destination != game->Record.Destination()) {
+        throw Error(QString("Door %1 of room %2 no longer leads where the game's does.")
+                        .arg(index)
+                        .arg(RoomIdText(room.Id)));
+    }
+    return PcToSnes(game->Offset).Address;
 }
 
 /// The camera is free but for the bottom row, and the far corner of a large room is shut off.
@@ -136,12 +174,13 @@ void AddRooms(RomImage& image) {
     for (const Level& level : levels) PlaceStream(image, level.Where, level.Painted.Stream);
 
     Stretch door_records(image, kDoorRecords, kDoorRecordsEnd);
+    for (const GameDoor& game : kGameDoors) door_records.Keep(game.Offset, game.Record);
     std::map<RoomId, Pointers> exits, entrances;
     for (const RoomPlan& room : rooms) {
-        for (const PlannedDoor& door : room.Doors) {
-            const std::uint16_t pointer = door_records.Add(MakeDoor(door, room.HasCRE()));
+        for (int index = 0; index < std::ssize(room.Doors); ++index) {
+            const std::uint16_t pointer = AddDoor(door_records, room, index);
             exits[room.Id].push_back(pointer);
-            entrances[door.Destination].push_back(pointer);
+            entrances[room.Doors[index].Destination].push_back(pointer);
         }
     }
 

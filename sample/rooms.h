@@ -10,8 +10,9 @@
 
 namespace telvo::sample {
 
-/// The doors of all rooms lie back to back in this stretch.
-inline constexpr PcOffset kDoorRecords = 0x18C00;     // $83:8C00
+/// The doors of all rooms lie back to back in this stretch. It starts where the game's own records that
+/// the sample keeps at their places fall on whole records.
+inline constexpr PcOffset kDoorRecords = 0x18BFE;     // $83:8BFE
 inline constexpr PcOffset kDoorRecordsEnd = 0x1ABF0;  // $83:ABF0
 
 /// Changes the stored state of a room that has only the standard one.

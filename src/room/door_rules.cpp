@@ -48,7 +48,15 @@ void TurnDoor(DoorRecord& door, Travel travel, bool with_cap) {
 }
 
 void MoveCapToScreen(DoorRecord& door) {
+    MoveCapToScreenX(door);
+    MoveCapToScreenY(door);
+}
+
+void MoveCapToScreenX(DoorRecord& door) {
     door.CapX = std::uint8_t(door.ScreenX * kScreenBlocks + door.CapX % kScreenBlocks);
+}
+
+void MoveCapToScreenY(DoorRecord& door) {
     door.CapY = std::uint8_t(door.ScreenY * kScreenBlocks + door.CapY % kScreenBlocks);
 }
 

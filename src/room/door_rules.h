@@ -20,6 +20,9 @@ void SetDirection(DoorRecord& door, Travel travel, bool with_cap);
 void TurnDoor(DoorRecord& door, Travel travel, bool with_cap);
 /// Moves the cap to the same block of the destination screen.
 void MoveCapToScreen(DoorRecord& door);
+/// The same in one direction only: to the destination's column of screens, or to its row.
+void MoveCapToScreenX(DoorRecord& door);
+void MoveCapToScreenY(DoorRecord& door);
 
 /// A door through which Samus would enter a room at a block; nothing unless it lies on a screen's edge.
 std::optional<DoorRecord> DoorEnteringAt(RoomId room, int column, int row);

@@ -53,6 +53,19 @@ bool SavesPLMs(const Room& room) {
     return room.CurrentState.PLMPointer != 0 && !room.PLMListIsEndless;
 }
 
+/// The last part of the gunship that stands at another height than it was stored at, if any. The game's
+/// slow-down height follows no rule, so an unmoved ship keeps it.
+const EnemyInstance* MovedGunshipPart(const Room& room) {
+    const EnemyInstance* moved = nullptr;
+    for (std::size_t i = 0; i < room.EnemyPopulation.size(); ++i) {
+        const EnemyInstance& enemy = room.EnemyPopulation[i];
+        const std::vector<EnemyInstance>& stored = room.StoredEnemyPopulation;
+        const bool unmoved = i < stored.size() && stored[i].IsGunshipPart() && stored[i].Y == enemy.Y;
+        if (enemy.IsGunshipPart() && !unmoved) moved = &enemy;
+    }
+    return moved;
+}
+
 void SaveGunshipHeight(RomImage& image, const EnemyInstance& ship) {
     if (image.ByteOrZero(kGunshipCodeMark) != 0xAD) return;
     const auto height = std::int16_t(ship.Y - 25);
@@ -67,6 +80,7 @@ void LoadRoomEnemies(const RomImage& image, Room& room) {
     const auto end = ReadList(image, EnemyListOffset(room), room.EnemyPopulation);
     room.EnemyListIsEndless = !end;
     if (end) room.EnemyKillCount = image.Byte(*end);
+    room.StoredEnemyPopulation = room.EnemyPopulation;
 }
 
 void LoadRoomPLMs(const RomImage& image, Room& room) {
@@ -78,9 +92,7 @@ void SaveRoomEnemies(RomImage& image, const RomImage& before, const Room& room) 
     if (!SavesEnemies(room)) return;
     WriteList(image, before, EnemyListOffset(room),
               Encode(room.EnemyPopulation, EnemyInstance::kEndWord, room.EnemyKillCount), "enemy list");
-    for (const EnemyInstance& enemy : room.EnemyPopulation) {
-        if (enemy.IsGunshipPart()) SaveGunshipHeight(image, enemy);
-    }
+    if (const EnemyInstance* ship = MovedGunshipPart(room)) SaveGunshipHeight(image, *ship);
 }
 
 void SaveRoomPLMs(RomImage& image, const RomImage& before, const Room& room) {
@@ -94,6 +106,7 @@ void RereadPopulations(const RomImage& image, Room& room) {
         const int count = int(room.EnemyPopulation.size());
         room.EnemyPopulation = image.ReadArray<EnemyInstance>(list, count);
         room.EnemyKillCount = image.Byte(list + count * kStoredSize<EnemyInstance> + 2);
+        room.StoredEnemyPopulation = room.EnemyPopulation;
     }
     if (SavesPLMs(room)) {
         room.PLMPopulation = image.ReadArray<PLMEntry>(PLMListOffset(room), int(room.PLMPopulation.size()));

@@ -62,6 +62,9 @@ struct Room {
     PcOffset DoorTableOffset = 0;  ///< Where they were loaded from.
 
     std::vector<EnemyInstance> EnemyPopulation;
+    /// The list as it was last loaded or saved. The game's landing code follows a part of the gunship
+    /// only when it no longer stands at that height.
+    std::vector<EnemyInstance> StoredEnemyPopulation;
     std::uint8_t EnemyKillCount = 0;
     std::uint8_t EnemyBank = kStandardEnemyBank;
     std::vector<PLMEntry> PLMPopulation;

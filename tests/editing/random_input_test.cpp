@@ -188,6 +188,7 @@ TEST_F(RandomInputTest, SaveStoresExactlyTheRoomInMemoryAndSparesAllOthers) {
         MakeRoomForLevelData();
         Room in_memory = TheRoom();
         in_memory.LoadedScrollValues = in_memory.ScrollValues;
+        in_memory.StoredEnemyPopulation = in_memory.EnemyPopulation;
         if (in_memory.Level.HasLayer2()) in_memory.Level.Tail = {0};  // A saved layer 2 ends with this byte.
         ExpectSame(Saved(), in_memory);
         edited[round.Id] = in_memory;

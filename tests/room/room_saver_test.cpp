@@ -195,13 +195,32 @@ TEST_F(RoomSaverTest, AnEnemyListMustFitItsBankWithItsKillCount) {
     EXPECT_EQ(Save(room), "");
 }
 
-TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnly) {
-    Put(kEnemies, "7F D0 80 01 64 00");
+TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnlyWhenThatMovesIt) {
+    // The game's landing code: its slow-down height 0300 follows no rule.
+    Put(0x11280F, "C9 00 03  FF FF  AD FC 0A");
+    Put(0x1128AD, "C9 5F 04  FF FF  A9 5F 04");
+    // Both parts of the ship.
+    Put(kEnemies, "7F D0 80 04 78 04 00 00 00 24 00 00 00 00 00 00");
+    Put(kEnemies + 16, "BF D0 80 04 78 04 00 00 00 24 00 00 00 00 00 00  FF FF 00");
     Room room = Load();
+    room.EnemyPopulation[0].X = 0x0500;
+    EXPECT_EQ(Save(room), "108102: 00 05");
+
+    // The last part that was moved decides.
+    room.EnemyPopulation[0].Y = 0x0100;
+    room.EnemyPopulation[1].Y = 100;
+    EXPECT_EQ(Save(room), "108104: 00 01; 108114: 64 00; 112810: 32 00; 1128AE: 4B 00; 1128B3: 4B 00");
     EXPECT_EQ(Save(room), "");
 
-    Put(0x112814, "AD");
-    EXPECT_EQ(Save(room), "112810: 32 00; 1128AE: 4B 00; 1128B3: 4B 00");
+    // A part that the user adds has no height to keep.
+    room.EnemyPopulation.push_back(room.EnemyPopulation[0]);
+    EXPECT_EQ(Save(room),
+              "108120: 7F D0; 108123: 05 00 01 00 00 00 24 00 00 00 00 00 00; 108132: 00; "
+              "112810: 9A; 1128AE: E7; 1128B3: E7");
+
+    Put(0x112814, "A9");
+    room.EnemyPopulation[0].Y = 0x0478;
+    EXPECT_EQ(Save(room), "108104: 78 04");
 }
 
 TEST_F(RoomSaverTest, AnUneditedDoorUndoesNoEditOfSharedBytes) {

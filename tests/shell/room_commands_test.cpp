@@ -62,6 +62,48 @@ TEST_F(RoomCommandsTest, OnePointerWindowStaysOpenWhileRoomsAreBrowsed) {
     EXPECT_EQ(TextOf(Window(), "PointerText1_11"), "95CF");
 }
 
+TEST_F(RoomCommandsTest, TheGunshipsLandingCodeChangesOnlyWhenTheShipIsMovedUpOrDown) {
+    // The game's code: CMP #$0300 where the ship slows down, LDA $0AFC, and CMP and LDA #$045F where it
+    // stops, 19 above the height of both parts.
+    const QString code[] = {"C9 00 03", "AD FC 0A", "C9 5F 04", "A9 5F 04"};
+    constexpr PcOffset kCode[] = {0x11280F, 0x112814, 0x1128AD, 0x1128B2};  // $A2:A80F, A814, A8AD, A8B2
+    const auto code_now = [&] {
+        QStringList bytes;
+        for (const PcOffset offset : kCode) bytes << BytesAt(offset, 3);
+        return bytes;
+    };
+    ASSERT_EQ(code_now(), QStringList(std::begin(code), std::end(code)));
+    const Room& room = Doc().CurrentRoom();
+    ASSERT_EQ(room.Id, sample::kFirstRoom);
+    const PcOffset enemies = SnesToPc(room.EnemyBank, room.CurrentState.EnemyPopulationPointer);
+    ASSERT_EQ(BytesAt(enemies, 6) + " " + BytesAt(enemies + 16, 6), "7F D0 80 04 78 04 BF D0 80 04 78 04");
+
+    // Unedited, the room keeps every byte but those of its level data, which is recompressed; a save puts
+    // a zero after layer 2.
+    const RomImage before = Image();
+    Show(Window());
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    const RomImage after = Image();
+    const PcOffset level = SnesToPc(room.CurrentState.LevelDataPointer);
+    Bytes level_data = before.Decompress(level).Data;
+    level_data.push_back(0);
+    EXPECT_EQ(after.Decompress(level).Data, level_data);
+    Bytes expected = before.File();
+    const int stream = after.Decompress(level).StreamSize;
+    std::ranges::copy(after.Span(level, stream), expected.begin() + level);
+    EXPECT_EQ(Differences(expected, after.File()), "");
+    Changes();
+
+    // Moved 32 pixels up, the ship stops at 0458 - 19 and slows down at two thirds of that.
+    Doc().EditPreferences([](Settings& settings) { settings.SnapEnemiesToGrid = false; });
+    const RoomMouse mouse(Window(), Doc());
+    const QPoint ship = mouse.Pixel({0x480, 0x478});
+    DragMouse(mouse.View(), ship, mouse.View(), ship - QPoint(0, 32 * Doc().View().TileSize / kBlockPixels));
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Changes(), QString("%1: 58; %2: 58; %3: 58; 112810: D5 02; 1128AE: 3F; 1128B3: 3F")
+                             .arg(PadHex(enemies + 4, 6), PadHex(enemies + 20, 6), PadHex(enemies + 36, 6)));
+}
+
 TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
     const RoomMouse room(Window(), Doc());
     const auto press = [&](QPoint cell, Qt::Key key) {

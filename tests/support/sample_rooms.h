@@ -44,7 +44,15 @@ inline constexpr RoomId kRoomWithoutFX1 = 0x793D5;
 inline constexpr RoomId kRoomWithDoorFX1 = 0x792B3;
 /// The door of `kFirstRoom` that selects the second of those entries, and its record.
 inline constexpr int kDoorToSecondFX1 = 2;
-inline constexpr PcOffset kDoorRecordToSecondFX1 = 0x18C18;
+inline constexpr PcOffset kDoorRecordToSecondFX1 = 0x18C16;
+
+/// Doors that the game stores with a cap outside their destination screen, each at the game's place:
+/// door 1 of the first room, an elevator, is B236 A0 02 00 00 04 00 0000 0000, and door 0 of the second is
+/// A923 00 05 AE 16 0C 01 8000 0000.
+inline constexpr RoomId kRoomWithElevatorDoor = 0x7AF3F;
+inline constexpr PcOffset kElevatorDoorRecord = 0x196F6;
+inline constexpr RoomId kRoomWithStrayCap = 0x7B192;
+inline constexpr PcOffset kStrayCapDoorRecord = 0x19822;
 
 /// The population is three bytes long, and the next room's follows at once.
 inline constexpr RoomId kRoomWithoutEnemies = 0x793D5;

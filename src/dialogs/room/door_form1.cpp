@@ -86,9 +86,11 @@ QLayout* DoorForm1::MakeDirections() {
 }
 
 void DoorForm1::ConnectBoxRules() {
+    // Only a change of the way through the door or of its screen moves the cap: many of the game's doors
+    // have theirs elsewhere than those rules put it.
     connect(travel_, &QButtonGroup::idClicked, this, [this] {
         DoorRecord door = door_->Record();
-        TurnDoor(door, ChosenTravel(), cap_->isChecked());
+        if (TravelOf(door) != ChosenTravel()) TurnDoor(door, ChosenTravel(), cap_->isChecked());
         ShowDoor(door);
     });
     connect(cap_, &QPushButton::clicked, this, [this](bool with_cap) {
@@ -98,9 +100,16 @@ void DoorForm1::ConnectBoxRules() {
     });
     connect(door_->Box(DoorBoxes::kDirection), &QLineEdit::textEdited, this,
             &DoorForm1::FollowTypedDirection);
-    for (const HexBox* box : {door_->Box(DoorBoxes::kScreenX), door_->Box(DoorBoxes::kScreenY)}) {
-        connect(box, &QLineEdit::textEdited, this, [this, box] { ShowAligned(door_->Record(), box); });
-    }
+    const auto follow_screen = [this](DoorBoxes::Field field, void (*move_cap)(DoorRecord&)) {
+        const HexBox* box = door_->Box(field);
+        connect(box, &QLineEdit::textEdited, this, [this, box, move_cap] {
+            DoorRecord door = door_->Record();
+            move_cap(door);
+            ShowDoor(door, box);
+        });
+    };
+    follow_screen(DoorBoxes::kScreenX, MoveCapToScreenX);
+    follow_screen(DoorBoxes::kScreenY, MoveCapToScreenY);
 }
 
 void DoorForm1::EnableButtons() {
@@ -110,7 +119,7 @@ void DoorForm1::EnableButtons() {
 }
 
 void DoorForm1::RefreshCurrentDoor(int door) {
-    if (door >= 0) ShowAligned(Doc().CurrentRoom().RoomDoors[door].Record);
+    if (door >= 0) ShowDoor(Doc().CurrentRoom().RoomDoors[door].Record);
     EnableButtons();
 }
 

@@ -29,7 +29,7 @@ private:
     void ConnectBoxRules();
     void EnableButtons();
 
-    /// Shows a door in the boxes, the options and the cap.
+    /// Shows a door in the boxes, the options and the cap, as it is.
     void ShowDoor(const DoorRecord& door, const HexBox* spared = nullptr);
     /// The same for a door that comes from elsewhere, whose cap is taken to lie in its screen.
     void ShowAligned(DoorRecord door, const HexBox* spared = nullptr);

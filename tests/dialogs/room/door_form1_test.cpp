@@ -26,13 +26,51 @@ TEST_F(DoorForm1Test, OnlyWhatIsRememberedReachesTheImage) {
     DoorForm1 window(Doc(), kBlockOfDoor1);
     Show(window);
     EXPECT_EQ(TextOf(window, "DoorList1"), "Door $01");
-    EXPECT_EQ(Shown(window), "91F8 40 04 31 16 03 01 1234 5678");
+    EXPECT_EQ(Shown(window), "91F8 40 04 21 16 03 01 1234 5678");
     Type(window, "DoorProp1_1", "");
     Type(window, "DoorProp1_8", "ABCD");
     Click(window, "Command3");
     Choose(window, "DoorList1", 0);
     Type(window, "DoorProp1_0", "1111");
-    EXPECT_EQ(ChangesOfSaveRoom(), At(door_ + 2, "00; ") + At(door_ + 4, "31; ") + At(door_ + 10, "CD AB"));
+    EXPECT_EQ(ChangesOfSaveRoom(), At(door_ + 2, "00; ") + At(door_ + 10, "CD AB"));
+}
+
+TEST_F(DoorForm1Test, TheGamesDoorsKeepTheirCapsUntilTheirScreenOrDirectionChanges) {
+    const struct {
+        RoomId Room;
+        int Door;
+        PcOffset Record;
+        const char* Shown;
+        const char* Option;  ///< The one of the door's direction.
+        const char* Box;
+        const char* Typed;
+        const char* Edited;
+        const char* Written;
+    } cases[] = {
+        {sample::kRoomWithStrayCap, 0, sample::kStrayCapDoorRecord, "A923 00 05 AE 16 0C 01 8000 0000",
+         "Door1_1", "DoorProp1_5", "0D", "A923 00 05 DE 16 0D 01 8000 0000", "019826: DE; 019828: 0D"},
+        // An elevator: a new row of screens moves the cap's row only.
+        {sample::kRoomWithElevatorDoor, 1, sample::kElevatorDoorRecord, "B236 A0 02 00 00 04 00 0000 0000",
+         "Door1_2", "DoorProp1_6", "01", "B236 A0 02 00 10 04 01 0000 0000", "0196FB: 10; 0196FD: 01"},
+    };
+    for (const auto& door : cases) {
+        SCOPED_TRACE(door.Shown);
+        OpenSaved(door.Room);
+        ASSERT_EQ(Open().RoomDoors.at(door.Door).Offset, door.Record);
+        DoorForm1 window(Doc(), kNoDoorBlock);
+        Show(window);
+        Choose(window, "DoorList1", door.Door);
+        EXPECT_EQ(Shown(window), door.Shown);
+        Click(window, door.Option);
+        EXPECT_EQ(Shown(window), door.Shown);
+        Click(window, "Command3");
+        EXPECT_EQ(ChangesOfSaveRoom(), "");
+
+        Type(window, door.Box, door.Typed);
+        EXPECT_EQ(Shown(window), door.Edited);
+        Click(window, "Command3");
+        EXPECT_EQ(ChangesOfSaveRoom(), door.Written);
+    }
 }
 
 TEST_F(DoorForm1Test, TheDirectionFillsInTheCapAndTheDistance) {
