@@ -67,6 +67,14 @@ void PlaceRamps(RomImage& image, PcOffset offset, int rows, int hue, int hue_ste
     }
 }
 
+/// The palette blends end where a routine of the game begins.
+void AddBlendCode(RomImage& image) {
+    constexpr PcOffset kRoutine = 0x4AB02;  // $89:AB02
+    // PHP, REP #$30, PHB, PHK, PLB, LDA $1988, AND #$00FF, ASL, TAX, LDA $AB40,X, STA $1986, PLB, PLP, RTL
+    PlaceBytes(image, kRoutine, Bytes{0x08, 0xC2, 0x30, 0x8B, 0x4B, 0xAB, 0xAD, 0x88, 0x19, 0x29, 0xFF, 0x00,
+                                      0x0A, 0xAA, 0xBD, 0x40, 0xAB, 0x8D, 0x86, 0x19, 0xAB, 0x28, 0x6B});
+}
+
 }  // namespace
 
 /// Samus's palettes, and the others that lie uncompressed at fixed places.
@@ -82,7 +90,8 @@ void AddFixedPalettes(RomImage& image) {
     PlaceRamps(image, 0x12E4F9, 7, 60, 10);        // Its foreground, $A5:E4F9
     PlaceRamps(image, 0x12E5D9, 7, 130, 10);       // Its background, $A5:E5D9
     PlaceRamps(image, 0x150787, 2, 35, 15);        // Gold Torizo, $AA:8787
-    PlaceRamps(image, 0x4AA02, 16, 0, 22);         // Palette blends, $89:AA02
+    PlaceRamps(image, 0x4AA02, 8, 0, 22);          // Palette blends, $89:AA02
+    AddBlendCode(image);
 }
 
 }  // namespace telvo::sample

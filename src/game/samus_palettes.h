@@ -70,7 +70,7 @@ inline constexpr SpecialPalette kSpecialPaletteTable[] = {
     {"Spore Spawn: Foreground Gradients", 0x12E4F9, 112},  // $A5:E4F9
     {"Spore Spawn: Background Gradients", 0x12E5D9, 112},  // $A5:E5D9
     {"Gold Torizo", 0x150787, 32},                         // $AA:8787
-    {"Palette Blends", 0x4AA02, 256},                      // $89:AA02
+    {"Palette Blends", 0x4AA02, 128},                      // $89:AA02; code follows at $89:AB02.
 };
 
 }  // namespace telvo

@@ -98,7 +98,7 @@ TEST_F(SamusFormTest, EachSpecialPaletteShowsItsPlace) {
         {"Spore Spawn: Foreground Gradients", 0x12E4F9, 112},
         {"Spore Spawn: Background Gradients", 0x12E5D9, 112},
         {"Gold Torizo", 0x150787, 32},
-        {"Palette Blends", 0x4AA02, 256},
+        {"Palette Blends", 0x4AA02, 128},
     };
     Open();
     Slide(Form(), "HScroll1", 1);
@@ -150,6 +150,39 @@ TEST_F(SamusFormTest, HeatGlowRisesAndFallsAndSparesTheGapWords) {
         EXPECT_THAT(image.ReadArray<std::uint16_t>(kHeat + 34 * row, 16), testing::Each(color)) << row;
         EXPECT_EQ(image.Word(kHeat + 34 * row + 32), 0xC5C5) << row;
     }
+}
+
+TEST_F(SamusFormTest, PaletteBlendsEndWhereTheGamesCodeBegins) {
+    constexpr PcOffset kBlends = 0x4AA02;
+    constexpr PcOffset kCode = 0x4AB02;
+    WriteFile(Path("gray.pal"), Bytes(768, 0x0F));
+    Open();
+    Slide(Form(), "HScroll1", 1);
+    Choose(Form(), "Combo3", "Palette Blends");
+    EXPECT_TRUE(Find(Form(), "Option1_7").isVisible());
+    EXPECT_FALSE(Find(Form(), "Option1_8").isVisible());
+    EXPECT_EQ(Save(), "");
+
+    RomImage expected = Image();
+    const ByteSpan stored_row_2 = expected.Span(kBlends + 64, 32);
+    const Bytes row_2(stored_row_2.begin(), stored_row_2.end());
+    for (int row = 0; row < 8; ++row) expected.WriteBytes(kBlends + 32 * row, row_2);
+    Click(Form(), "Option1_2");
+    Click(Form(), "Command1_2");
+    Save();
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+
+    const RomImage before = Image();
+    Click(Form(), "Command1_4");
+    EXPECT_NE(Save(), "");
+    EXPECT_EQ(HexText(Image().Span(kCode, 0x100)), HexText(before.Span(kCode, 0x100)));
+
+    User().WillChoose(Path("gray.pal"));
+    Click(Form(), "LoadTPL1");
+    expected = Image();
+    expected.WriteBytes(kBlends, Encode(std::vector<std::uint16_t>(128, 0x0421)));
+    Save();
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
 }
 
 TEST_F(SamusFormTest, WashOutFadesRowZeroAndKeepsRedRed) {
