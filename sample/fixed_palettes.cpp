@@ -46,14 +46,19 @@ void AddSuit(RomImage& image, int suit) {
     constexpr PcOffset kLoaders[] = {0x6DB6B, 0x6DBBA, 0x6DC09, 0x6DC58, 0x6DCA4};  // From $8D:DB6B.
     // Speed boost, speed squat, shine spark and screw attack.
     constexpr QRgb kMoveTints[] = {0x4080F8, 0xF8F8F8, 0xF8F080, 0x40F860};
-    constexpr std::uint16_t kFrameLength = 4;
 
     const Row& row = kSuits[suit];
     Place(image, kDefault[suit], Tinted(row));
     PlaceFade(image, kCharge + 0x100 * suit, row, 8, 0xF8F8C0);
     for (int i = 0; i < 4; ++i) PlaceFade(image, kMoves + 0x200 * suit + 0x80 * i, row, 4, kMoveTints[i]);
     for (int i = 0; i < 16; ++i) {
-        Place(image, kHeat + 0x22C * suit + 34 * i, Tinted(row, 0xF84000, i < 8 ? i : 15 - i), kFrameLength);
+        // A record of the heat effect's script: how many frames the row stays, its colours 1 to 15, and
+        // the word that ends the record. The darkest and the brightest row stay longer.
+        constexpr std::uint16_t kRecordEnd = 0xE3A1;
+        const std::uint16_t frames = i == 0 || i == 7 ? 0x0010 : 0x0004;
+        const std::vector<SnesColor> colors = Tinted(row, 0xF84000, i < 8 ? i : 15 - i);
+        Place(image, kHeat + 0x22C * suit + 34 * i, frames, std::vector(colors.begin() + 1, colors.end()),
+              kRecordEnd);
     }
     for (int i = 0; i < 5; ++i) Place(image, kLoaders[i] + 0x166 * suit, Tinted(row, 0x60E0F8, 12 - 3 * i));
 }

@@ -1,6 +1,7 @@
 #include "dialogs/samus/samus_form.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QPainter>
@@ -140,8 +141,9 @@ void SamusForm::ReadSet() {
 
     stored_ = ReadSwatches(image, set_);
     colors_->SetColors(stored_);
+    for (int i = 0; i < swatches_->Count(); ++i) swatches_->SetSwatchEnabled(i, set_.IsColor(i));
     ShowSwatches(set_.Count());
-    colors_->Select(0);
+    SelectFirstColor();
     rows_->button(0)->setChecked(true);
     UpdateSamusPreview();
 }
@@ -164,7 +166,7 @@ void SamusForm::Import() {
     const std::vector<QRgb> colors = ImportPaletteFile(User(), 256, 16, 256);
     if (colors.empty()) return;
     colors_->SetColors(colors);
-    colors_->Select(0);
+    SelectFirstColor();
 }
 
 void SamusForm::Export() {
@@ -193,18 +195,30 @@ void SamusForm::UpdateSamusPreview() {
     if (!chooser_->ShowsSamus()) return;
     // The game fills the whole row with a palette of one colour.
     if (set_.MaxIndex == 0) colors_->SetColors(std::vector(kColorsPerRow, colors_->Colors()[0]));
-    preview_->SetColors(SelectedRow());
+    std::vector<QRgb> row(SelectedRow().begin(), SelectedRow().end());
+    // A timer in the place of the background is no colour.
+    if (!set_.IsColor(RowStart())) row[0] = qRgb(0, 0, 0);
+    preview_->SetColors(row);
+}
+
+void SamusForm::SelectFirstColor() {
+    colors_->Select(set_.IsColor(0) ? 0 : 1);
 }
 
 void SamusForm::SelectInRow(QRgb color) {
-    const std::span<const QRgb> row = SelectedRow();
-    const auto match = std::ranges::find(row, color);
-    if (set_.MaxIndex > 0 && match != row.end()) colors_->Select(RowStart() + int(match - row.begin()));
+    if (set_.MaxIndex == 0) return;
+    for (int i = RowStart(); i < RowStart() + kColorsPerRow; ++i) {
+        if (set_.IsColor(i) && colors_->Colors()[i] == color) {
+            colors_->Select(i);
+            return;
+        }
+    }
 }
 
 void SamusForm::DropColor(const QWidget& target, QPoint position) {
     if (&target != swatches_) return;
-    if (const auto index = swatches_->SwatchAt(position)) colors_->SetColor(*index, SliderColor());
+    const std::optional<int> index = swatches_->SwatchAt(position);
+    if (index && swatches_->IsSwatchEnabled(*index)) colors_->SetColor(*index, SliderColor());
 }
 
 }  // namespace telvo

@@ -40,6 +40,8 @@ private:
     Fade ChosenFade() const;
     void ShowSliderColor();
     void UpdateSamusPreview();
+    /// Swatch 0, unless its word is no colour.
+    void SelectFirstColor();
     void SelectInRow(QRgb color);
     void DropColor(const QWidget& target, QPoint position);
 
