@@ -173,8 +173,12 @@ void SamusForm::Export() {
     ExportPaletteFile(Doc(), CutToFiveBits(SelectedRow()), BesideImage(Rom(), chooser_->SuitName()));
 }
 
-std::span<const QRgb> SamusForm::SelectedRow() const {
-    return std::span(colors_->Colors()).subspan(RowStart(), kColorsPerRow);
+std::vector<QRgb> SamusForm::SelectedRow() const {
+    const auto start = colors_->Colors().begin() + RowStart();
+    std::vector<QRgb> row(start, start + kColorsPerRow);
+    // A timer in the place of colour 0 goes nowhere as a colour.
+    if (!set_.IsColor(RowStart())) row[0] = qRgb(0, 0, 0);
+    return row;
 }
 
 QRgb SamusForm::SliderColor() const {
@@ -195,10 +199,7 @@ void SamusForm::UpdateSamusPreview() {
     if (!chooser_->ShowsSamus()) return;
     // The game fills the whole row with a palette of one colour.
     if (set_.MaxIndex == 0) colors_->SetColors(std::vector(kColorsPerRow, colors_->Colors()[0]));
-    std::vector<QRgb> row(SelectedRow().begin(), SelectedRow().end());
-    // A timer in the place of the background is no colour.
-    if (!set_.IsColor(RowStart())) row[0] = qRgb(0, 0, 0);
-    preview_->SetColors(row);
+    preview_->SetColors(SelectedRow());
 }
 
 void SamusForm::SelectFirstColor() {

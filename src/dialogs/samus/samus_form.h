@@ -35,7 +35,8 @@ private:
     void Export();
 
     int RowStart() const { return rows_->checkedId() * kColorsPerRow; }
-    std::span<const QRgb> SelectedRow() const;
+    /// A timer counts as black.
+    std::vector<QRgb> SelectedRow() const;
     QRgb SliderColor() const;
     Fade ChosenFade() const;
     void ShowSliderColor();

@@ -213,6 +213,11 @@ TEST_F(SamusFormTest, AHeatTimerCannotBeChosenForAnEdit) {
     Slide(Form(), "ColorScroll_0", 31);
     Save();
     EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+
+    // Nor does it go out as a colour.
+    Click(Form(), "Option1_1");
+    Click(Form(), "SaveTPL1");
+    EXPECT_EQ(HexText(ByteSpan(ReadFile(Path("Samus.tpl"))).first(7)), "54 50 4C 00 00 00 00");
 }
 
 TEST_F(SamusFormTest, PaletteBlendsEndWhereTheGamesCodeBegins) {
