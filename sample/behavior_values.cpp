@@ -49,17 +49,24 @@ constexpr BeamDamage kBeamDamages[] = {
 };
 
 void AddBeams(RomImage& image) {
-    // A charged shot's delays lie 16 bytes after the others.
-    constexpr PcOffset kTappedDelays = 0x84254;  // $90:C254
-    constexpr PcOffset kHeldDelays = 0x84283;    // $90:C283
+    // Each table of delays has 12 bytes and 4 unused; a charged shot's follows the uncharged one's.
+    constexpr PcOffset kTappedDelays = 0x84254;   // $90:C254
+    constexpr PcOffset kChargedDelays = 0x84264;  // $90:C264
+    // A held button fires only uncharged shots again, so this table has no charged half. The sounds
+    // of the shots follow it at once.
+    constexpr PcOffset kHeldDelays = 0x84283;     // $90:C283
+    constexpr PcOffset kSounds = 0x8428F;         // $90:C28F
+    constexpr PcOffset kChargedSounds = 0x842A7;  // $90:C2A7
     for (int i = 0; i < std::ssize(kBeamDamages); ++i) {
         const BeamDamage& beam = kBeamDamages[i];
         Place(image, beam.Offsets[0], beam.Damage);
         Place(image, beam.Offsets[1], std::uint16_t(3 * beam.Damage));
         Place(image, kTappedDelays + i, std::uint8_t(15 - i % 4));
-        Place(image, kTappedDelays + 0x10 + i, std::uint8_t(30 - i % 4));
+        Place(image, kChargedDelays + i, std::uint8_t(30 - i % 4));
         Place(image, kHeldDelays + i, std::uint8_t(25 - i % 3));
-        Place(image, kHeldDelays + 0x10 + i, std::uint8_t(0));
+        // The ice beam's uncharged shot sounds 000C, as in the game.
+        Place(image, kSounds + 2 * i, std::uint16_t(0x0A + i));
+        Place(image, kChargedSounds + 2 * i, std::uint16_t(0x20 + i));
     }
 }
 

@@ -46,14 +46,19 @@ void AddSuit(RomImage& image, int suit) {
     constexpr PcOffset kLoaders[] = {0x6DB6B, 0x6DBBA, 0x6DC09, 0x6DC58, 0x6DCA4};  // From $8D:DB6B.
     // Speed boost, speed squat, shine spark and screw attack.
     constexpr QRgb kMoveTints[] = {0x4080F8, 0xF8F8F8, 0xF8F080, 0x40F860};
-    constexpr std::uint16_t kFrameLength = 4;
 
     const Row& row = kSuits[suit];
     Place(image, kDefault[suit], Tinted(row));
     PlaceFade(image, kCharge + 0x100 * suit, row, 8, 0xF8F8C0);
     for (int i = 0; i < 4; ++i) PlaceFade(image, kMoves + 0x200 * suit + 0x80 * i, row, 4, kMoveTints[i]);
     for (int i = 0; i < 16; ++i) {
-        Place(image, kHeat + 0x22C * suit + 34 * i, Tinted(row, 0xF84000, i < 8 ? i : 15 - i), kFrameLength);
+        // A record of the heat effect's script: how many frames the row stays, its colours 1 to 15, and
+        // the word that ends the record. The darkest and the brightest row stay longer.
+        constexpr std::uint16_t kRecordEnd = 0xE3A1;
+        const std::uint16_t frames = i == 0 || i == 7 ? 0x0010 : 0x0004;
+        const std::vector<SnesColor> colors = Tinted(row, 0xF84000, i < 8 ? i : 15 - i);
+        Place(image, kHeat + 0x22C * suit + 34 * i, frames, std::vector(colors.begin() + 1, colors.end()),
+              kRecordEnd);
     }
     for (int i = 0; i < 5; ++i) Place(image, kLoaders[i] + 0x166 * suit, Tinted(row, 0x60E0F8, 12 - 3 * i));
 }
@@ -65,6 +70,14 @@ void PlaceRamps(RomImage& image, PcOffset offset, int rows, int hue, int hue_ste
         for (int j = 0; j < 16; ++j) row[j] = QColor::fromHsl((hue + i * hue_step) % 360, 170, 15 * j).rgb();
         Place(image, offset + 32 * i, Tinted(row));
     }
+}
+
+/// The palette blends end where a routine of the game begins.
+void AddBlendCode(RomImage& image) {
+    constexpr PcOffset kRoutine = 0x4AB02;  // $89:AB02
+    // PHP, REP #$30, PHB, PHK, PLB, LDA $1988, AND #$00FF, ASL, TAX, LDA $AB40,X, STA $1986, PLB, PLP, RTL
+    PlaceBytes(image, kRoutine, Bytes{0x08, 0xC2, 0x30, 0x8B, 0x4B, 0xAB, 0xAD, 0x88, 0x19, 0x29, 0xFF, 0x00,
+                                      0x0A, 0xAA, 0xBD, 0x40, 0xAB, 0x8D, 0x86, 0x19, 0xAB, 0x28, 0x6B});
 }
 
 }  // namespace
@@ -82,7 +95,8 @@ void AddFixedPalettes(RomImage& image) {
     PlaceRamps(image, 0x12E4F9, 7, 60, 10);        // Its foreground, $A5:E4F9
     PlaceRamps(image, 0x12E5D9, 7, 130, 10);       // Its background, $A5:E5D9
     PlaceRamps(image, 0x150787, 2, 35, 15);        // Gold Torizo, $AA:8787
-    PlaceRamps(image, 0x4AA02, 16, 0, 22);         // Palette blends, $89:AA02
+    PlaceRamps(image, 0x4AA02, 8, 0, 22);          // Palette blends, $89:AA02
+    AddBlendCode(image);
 }
 
 }  // namespace telvo::sample

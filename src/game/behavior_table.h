@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "rom/address.h"
 
@@ -120,16 +121,20 @@ inline constexpr Beam kBeams[] = {
 
 /// The values of one beam's shot.
 struct ProjectileData {
-    GameValue Delays[2];  ///< Between shots when the button is tapped, and when it is held.
+    /// Between shots when the button is tapped, and when it is held. A held button charges the beam
+    /// rather than firing it again, so a charged shot has no second delay.
+    std::optional<GameValue> Delays[2];
     GameValue Damage;
 };
 
 constexpr ProjectileData ProjectileOf(int beam, bool charged) {
-    constexpr PcOffset kTappedDelays = 0x84254;  // $90:C254
-    constexpr PcOffset kHeldDelays = 0x84283;    // $90:C283
-    const int entry = beam + (charged ? 0x10 : 0);
-    return {{ByteAt(kTappedDelays + entry), ByteAt(kHeldDelays + entry)},
-            WordAt(charged ? kBeams[beam].ChargedDamage : kBeams[beam].Damage)};
+    // Each table has 12 bytes and 4 unused; the charged one follows the other.
+    constexpr PcOffset kTappedDelays = 0x84254;   // $90:C254
+    constexpr PcOffset kChargedDelays = 0x84264;  // $90:C264
+    // Only 12 bytes: the sounds of the shots follow at once, from $90:C28F.
+    constexpr PcOffset kHeldDelays = 0x84283;  // $90:C283
+    if (charged) return {{ByteAt(kChargedDelays + beam), std::nullopt}, WordAt(kBeams[beam].ChargedDamage)};
+    return {{ByteAt(kTappedDelays + beam), ByteAt(kHeldDelays + beam)}, WordAt(kBeams[beam].Damage)};
 }
 
 inline constexpr BehaviorValue kNonBeamDamages[] = {

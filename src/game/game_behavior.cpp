@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace telvo {
@@ -24,7 +25,9 @@ std::vector<GameValue> AllValues() {
     for (int beam = 0; beam < std::ssize(kBeams); ++beam) {
         for (const bool charged : {false, true}) {
             const ProjectileData shot = ProjectileOf(beam, charged);
-            for (const GameValue delay : shot.Delays) values.push_back(delay);
+            for (const std::optional<GameValue> delay : shot.Delays) {
+                if (delay) values.push_back(*delay);
+            }
             values.push_back(shot.Damage);
         }
     }

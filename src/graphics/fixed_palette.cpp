@@ -39,7 +39,7 @@ void WriteChangedSwatches(RomImage& image, const PaletteSet& set, std::span<cons
                           std::span<const QRgb> swatches) {
     for (int i = 0; i < set.Count(); ++i) {
         const SnesColor color = RgbToSnes(swatches[i]);
-        if (color != RgbToSnes(as_read[i])) image.Write(set.ColorOffset(i), color);
+        if (set.IsColor(i) && color != RgbToSnes(as_read[i])) image.Write(set.ColorOffset(i), color);
     }
 }
 

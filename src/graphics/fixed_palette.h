@@ -14,8 +14,8 @@ namespace telvo {
 
 std::vector<QRgb> ReadSwatches(const RomImage& image, const PaletteSet& set);
 
-/// Writes the colours that differ from those `as_read`. A set may reach into data that is not colour,
-/// and would clear bit 15 there if it were written whole.
+/// Writes the colours that differ from those `as_read`, and never a word of the set that is no colour.
+/// A set may reach into data that is not colour, and would clear bit 15 there if it were written whole.
 void WriteChangedSwatches(RomImage& image, const PaletteSet& set, std::span<const QRgb> as_read,
                           std::span<const QRgb> swatches);
 

@@ -13,6 +13,7 @@ SwatchGrid::SwatchGrid(const QString& name, QSize cells, QSize swatch_size)
     : columns_(cells.width()),
       swatch_size_(swatch_size),
       colors_(cells.width() * cells.height(), qRgb(0, 0, 0)),
+      enabled_(colors_.size(), true),
       shown_count_(Count()) {
     setObjectName(name);
     setFixedSize(cells.width() * swatch_size.width(), cells.height() * swatch_size.height());
@@ -33,6 +34,11 @@ void SwatchGrid::SetFramed(int index) {
     update();
 }
 
+void SwatchGrid::SetSwatchEnabled(int index, bool enabled) {
+    enabled_[index] = enabled;
+    update(SwatchRect(index));
+}
+
 QRect SwatchGrid::SwatchRect(int index) const {
     return {QPoint(index % columns_ * swatch_size_.width(), index / columns_ * swatch_size_.height()),
             swatch_size_};
@@ -47,13 +53,19 @@ std::optional<int> SwatchGrid::SwatchAt(QPoint position) const {
 void SwatchGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int i = 0; i < shown_count_; ++i) {
-        painter.fillRect(SwatchRect(i), QColor(colors_[i]));
+        if (enabled_[i]) {
+            painter.fillRect(SwatchRect(i), QColor(colors_[i]));
+        } else {
+            painter.fillRect(SwatchRect(i), palette().window());
+            painter.fillRect(SwatchRect(i), QBrush(palette().color(QPalette::Mid), Qt::BDiagPattern));
+        }
         if (i == framed_) DrawCursorFrame(painter, SwatchRect(i));
     }
 }
 
 void SwatchGrid::mousePressEvent(QMouseEvent* event) {
-    if (const std::optional<int> index = SwatchAt(event->pos())) emit Pressed(*index);
+    const std::optional<int> index = SwatchAt(event->pos());
+    if (index && enabled_[*index]) emit Pressed(*index);
 }
 
 }  // namespace telvo

@@ -23,6 +23,9 @@ public:
     void SetShownCount(int count);
     /// An index outside the grid frames none.
     void SetFramed(int index);
+    /// A disabled swatch shows no colour and takes no click. Every swatch starts enabled.
+    void SetSwatchEnabled(int index, bool enabled);
+    bool IsSwatchEnabled(int index) const { return enabled_[index]; }
 
     QRect SwatchRect(int index) const;
     /// Nothing outside the swatches that are shown.
@@ -40,6 +43,7 @@ private:
     int columns_;
     QSize swatch_size_;
     std::vector<QRgb> colors_;
+    std::vector<bool> enabled_;
     int shown_count_;
     int framed_ = -1;
 };

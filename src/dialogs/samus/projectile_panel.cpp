@@ -1,5 +1,9 @@
 #include "dialogs/samus/projectile_panel.h"
 
+#include <optional>
+
+#include <QSignalBlocker>
+
 #include "base/hex.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
@@ -34,13 +38,15 @@ ProjectilePanel::ProjectilePanel(GameBehavior& values)
 }
 
 QLayout* ProjectilePanel::MakeDelayRow(int index) {
-    QLabel* digits = MakeLabel(ElementName("Label5", index), "00");
+    QLabel* digits = digits_[index] = MakeLabel(ElementName("Label5", index), "00");
     digits->setFont(FixedFont());
     QScrollBar* slider = delays_[index] =
         MakeScrollBar(ElementName("ProjectileHScroll1", index), Qt::Horizontal, 255, 16);
     slider->setTracking(false);
     connect(slider, &QScrollBar::valueChanged, this, [this, index, digits](int delay) {
-        values_.Set(Chosen().Delays[index], delay);
+        const std::optional<GameValue> value = Chosen().Delays[index];
+        if (!value) return;
+        values_.Set(*value, delay);
         digits->setText(PadHex(delay, 2));
     });
     QBoxLayout* row = Row({digits, slider});
@@ -50,7 +56,13 @@ QLayout* ProjectilePanel::MakeDelayRow(int index) {
 
 void ProjectilePanel::RefreshProjectileData() {
     const ProjectileData shot = Chosen();
-    for (int i = 0; i < 2; ++i) delays_[i]->setValue(values_.Get(shot.Delays[i]));
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<GameValue> value = shot.Delays[i];
+        const QSignalBlocker still(delays_[i]);
+        delays_[i]->setValue(value ? values_.Get(*value) : 0);
+        delays_[i]->setEnabled(value.has_value());
+        digits_[i]->setText(value ? PadHex(values_.Get(*value), 2) : QString());
+    }
     damage_->SetValue(values_.Get(shot.Damage));
 }
 

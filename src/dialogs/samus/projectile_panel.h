@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 
 #include "game/game_behavior.h"
@@ -27,6 +28,7 @@ private:
     QComboBox* beam_;
     QCheckBox* charged_;
     std::array<QScrollBar*, 2> delays_{};
+    std::array<QLabel*, 2> digits_{};
     HexBox* damage_ = new HexBox("ProjectileText1", 4);
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/samus/samus_form.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QPainter>
@@ -140,8 +141,9 @@ void SamusForm::ReadSet() {
 
     stored_ = ReadSwatches(image, set_);
     colors_->SetColors(stored_);
+    for (int i = 0; i < swatches_->Count(); ++i) swatches_->SetSwatchEnabled(i, set_.IsColor(i));
     ShowSwatches(set_.Count());
-    colors_->Select(0);
+    SelectFirstColor();
     rows_->button(0)->setChecked(true);
     UpdateSamusPreview();
 }
@@ -164,15 +166,19 @@ void SamusForm::Import() {
     const std::vector<QRgb> colors = ImportPaletteFile(User(), 256, 16, 256);
     if (colors.empty()) return;
     colors_->SetColors(colors);
-    colors_->Select(0);
+    SelectFirstColor();
 }
 
 void SamusForm::Export() {
     ExportPaletteFile(Doc(), CutToFiveBits(SelectedRow()), BesideImage(Rom(), chooser_->SuitName()));
 }
 
-std::span<const QRgb> SamusForm::SelectedRow() const {
-    return std::span(colors_->Colors()).subspan(RowStart(), kColorsPerRow);
+std::vector<QRgb> SamusForm::SelectedRow() const {
+    const auto start = colors_->Colors().begin() + RowStart();
+    std::vector<QRgb> row(start, start + kColorsPerRow);
+    // A timer in the place of colour 0 goes nowhere as a colour.
+    if (!set_.IsColor(RowStart())) row[0] = qRgb(0, 0, 0);
+    return row;
 }
 
 QRgb SamusForm::SliderColor() const {
@@ -196,15 +202,24 @@ void SamusForm::UpdateSamusPreview() {
     preview_->SetColors(SelectedRow());
 }
 
+void SamusForm::SelectFirstColor() {
+    colors_->Select(set_.IsColor(0) ? 0 : 1);
+}
+
 void SamusForm::SelectInRow(QRgb color) {
-    const std::span<const QRgb> row = SelectedRow();
-    const auto match = std::ranges::find(row, color);
-    if (set_.MaxIndex > 0 && match != row.end()) colors_->Select(RowStart() + int(match - row.begin()));
+    if (set_.MaxIndex == 0) return;
+    for (int i = RowStart(); i < RowStart() + kColorsPerRow; ++i) {
+        if (set_.IsColor(i) && colors_->Colors()[i] == color) {
+            colors_->Select(i);
+            return;
+        }
+    }
 }
 
 void SamusForm::DropColor(const QWidget& target, QPoint position) {
     if (&target != swatches_) return;
-    if (const auto index = swatches_->SwatchAt(position)) colors_->SetColor(*index, SliderColor());
+    const std::optional<int> index = swatches_->SwatchAt(position);
+    if (index && swatches_->IsSwatchEnabled(*index)) colors_->SetColor(*index, SliderColor());
 }
 
 }  // namespace telvo

@@ -35,11 +35,14 @@ private:
     void Export();
 
     int RowStart() const { return rows_->checkedId() * kColorsPerRow; }
-    std::span<const QRgb> SelectedRow() const;
+    /// A timer counts as black.
+    std::vector<QRgb> SelectedRow() const;
     QRgb SliderColor() const;
     Fade ChosenFade() const;
     void ShowSliderColor();
     void UpdateSamusPreview();
+    /// Swatch 0, unless its word is no colour.
+    void SelectFirstColor();
     void SelectInRow(QRgb color);
     void DropColor(const QWidget& target, QPoint position);
 

@@ -56,14 +56,13 @@ TEST_F(GameBehavior1Test, SavingWritesBackEveryValueAsItWasRead) {
         {0x247C7, 1},  {0x370BC, 2},  {0x370C3, 1},  {0x370CB, 2},  {0x370D2, 1},  {0x370DA, 2},
         {0x370E1, 1},  {0x370E9, 2},  {0x370F0, 1},  {0x370F8, 2},  {0x370FF, 1},  {0x40D85, 96},
         {0x46A8B, 64}, {0x59F29, 1},  {0x81EA1, 6},  {0x82C3D, 2},  {0x82C66, 2},  {0x83F9B, 2},
-        {0x840F4, 2},  {0x84254, 12}, {0x84264, 12}, {0x84283, 12}, {0x84293, 12}, {0x86A5B, 1},
-        {0x98431, 2},  {0x98447, 2},  {0x9845D, 2},  {0x98473, 2},  {0x98489, 2},  {0x9849F, 2},
-        {0x984B5, 2},  {0x984CB, 2},  {0x984E1, 2},  {0x984F7, 2},  {0x9850D, 2},  {0x98523, 2},
-        {0x98539, 2},  {0x9854F, 2},  {0x98565, 2},  {0x9857B, 2},  {0x98591, 2},  {0x985A7, 2},
-        {0x985BD, 2},  {0x985D3, 2},  {0x985E9, 2},  {0x985FF, 2},  {0x98615, 2},  {0x9862B, 2},
-        {0x98641, 2},  {0x98657, 2},  {0x98675, 2},  {0x98685, 2},  {0x98689, 2},  {0x986AB, 2},
-        {0x986C1, 2},  {0x1024B0, 2}, {0x1024BB, 2}, {0x1024C3, 2}, {0x1024CD, 2}, {0x1025E7, 2},
-        {0x1326ED, 2},
+        {0x840F4, 2},  {0x84254, 12}, {0x84264, 12}, {0x84283, 12}, {0x86A5B, 1},  {0x98431, 2},
+        {0x98447, 2},  {0x9845D, 2},  {0x98473, 2},  {0x98489, 2},  {0x9849F, 2},  {0x984B5, 2},
+        {0x984CB, 2},  {0x984E1, 2},  {0x984F7, 2},  {0x9850D, 2},  {0x98523, 2},  {0x98539, 2},
+        {0x9854F, 2},  {0x98565, 2},  {0x9857B, 2},  {0x98591, 2},  {0x985A7, 2},  {0x985BD, 2},
+        {0x985D3, 2},  {0x985E9, 2},  {0x985FF, 2},  {0x98615, 2},  {0x9862B, 2},  {0x98641, 2},
+        {0x98657, 2},  {0x98675, 2},  {0x98685, 2},  {0x98689, 2},  {0x986AB, 2},  {0x986C1, 2},
+        {0x1024B0, 2}, {0x1024BB, 2}, {0x1024C3, 2}, {0x1024CD, 2}, {0x1025E7, 2}, {0x1326ED, 2},
     };
     // Zeros, which no control shows as anything else.
     Patch(0, Bytes(0x140000, 0));
@@ -136,9 +135,9 @@ TEST_F(GameBehavior1Test, EachBeamKeepsItsEditsUntilTheSave) {
             Type(Form(), "ProjectileText1", Hex(++damage) + "7");  // One digit too many.
             expected.WriteWord(kCases[beam].Damage[charged], damage);
 
-            const PcOffset delays[] = {(charged ? 0x84264 : 0x84254) + beam,
-                                       (charged ? 0x84293 : 0x84283) + beam};
-            for (int i = 0; i < 2; ++i) {
+            // A charged shot has only the first delay.
+            const PcOffset delays[] = {(charged ? 0x84264 : 0x84254) + beam, 0x84283 + beam};
+            for (int i = 0; i < 2 - charged; ++i) {
                 const auto delay = std::uint8_t(expected.Byte(delays[i]) + 1 + i);
                 Slide(Form(), "ProjectileHScroll1_" + QString::number(i), delay);
                 EXPECT_EQ(TextOf(Form(), "Label5_" + QString::number(i)), PadHex(delay, 2));
@@ -148,6 +147,32 @@ TEST_F(GameBehavior1Test, EachBeamKeepsItsEditsUntilTheSave) {
         Click(Form(), "ProjectileCheck1");
     }
     ExpectSaved(expected);
+}
+
+TEST_F(GameBehavior1Test, AChargedShotHasNoHeldDelay) {
+    // The sounds of the uncharged shots follow the 12 held delays at once.
+    Patch(0x84283, "11 12 13 14 15 16 17 18 19 1A 1B 1C 0A 00 0B 00 0C 00");
+    Open(3);
+    Choose(Form(), "ProjectileTypeCombo1", "Ice");
+    EXPECT_EQ(TextOf(Form(), "Label5_1"), "13");
+    Click(Form(), "ProjectileCheck1");
+    for (const char* beam : {"Ice", "Normal", "Plasma/Wave/Ice"}) {
+        Choose(Form(), "ProjectileTypeCombo1", beam);
+        EXPECT_FALSE(Find(Form(), "ProjectileHScroll1_1").isEnabled()) << beam;
+        EXPECT_EQ(TextOf(Form(), "Label5_1"), "") << beam;
+        EXPECT_TRUE(Find(Form(), "ProjectileHScroll1_0").isEnabled()) << beam;
+    }
+    EXPECT_EQ(Save(), "");
+
+    Open(3);
+    Choose(Form(), "ProjectileTypeCombo1", "Ice");
+    Click(Form(), "ProjectileCheck1");
+    Slide(Form(), "ProjectileHScroll1_0", 0x40);
+    Click(Form(), "ProjectileCheck1");
+    EXPECT_TRUE(Find(Form(), "ProjectileHScroll1_1").isEnabled());
+    EXPECT_EQ(TextOf(Form(), "Label5_1"), "13");
+    Slide(Form(), "ProjectileHScroll1_1", 0x30);
+    EXPECT_EQ(Save(), "084266: 40; 084285: 30");
 }
 
 TEST_F(GameBehavior1Test, TheCheckBoxesSwitchBetweenTwoBytes) {

@@ -15,7 +15,7 @@ constexpr PcOffset kHeat = 0x6E466;
 constexpr QPoint kBackground(2, 2);
 
 class SamusFormTest : public EditorTest {
-protected:
+public:
     void Open() { Show(form_.emplace(Doc())); }
     QWidget& Form() { return *form_; }
     SwatchGrid& Swatches() { return Find<SwatchGrid>(Form(), "ColorLabel1"); }
@@ -98,7 +98,7 @@ TEST_F(SamusFormTest, EachSpecialPaletteShowsItsPlace) {
         {"Spore Spawn: Foreground Gradients", 0x12E4F9, 112},
         {"Spore Spawn: Background Gradients", 0x12E5D9, 112},
         {"Gold Torizo", 0x150787, 32},
-        {"Palette Blends", 0x4AA02, 256},
+        {"Palette Blends", 0x4AA02, 128},
     };
     Open();
     Slide(Form(), "HScroll1", 1);
@@ -134,9 +134,9 @@ TEST_F(SamusFormTest, ChoosingAnotherPaletteDropsTheEdits) {
     EXPECT_EQ(Save(), "");
 }
 
-TEST_F(SamusFormTest, HeatGlowRisesAndFallsAndSparesTheGapWords) {
+TEST_F(SamusFormTest, HeatGlowRisesAndFallsAndSparesTheTimersAndTheEndWords) {
     Patch(kHeat, Bytes(16 * 34, 0xC5));
-    Patch(kHeat, Bytes(32, 0));
+    Patch(kHeat + 2, Bytes(30, 0));
     Open();
     Choose(Form(), "Combo2", "Heat");
     Slide(Form(), "RGBFadeScroll1_1", -32);
@@ -147,9 +147,110 @@ TEST_F(SamusFormTest, HeatGlowRisesAndFallsAndSparesTheGapWords) {
     for (int row = 0; row < 16; ++row) {
         const int step = std::min(row, 15 - row);
         const auto color = std::uint16_t(4 * step | step << 5 | 2 * step << 10);
-        EXPECT_THAT(image.ReadArray<std::uint16_t>(kHeat + 34 * row, 16), testing::Each(color)) << row;
+        EXPECT_EQ(image.Word(kHeat + 34 * row), 0xC5C5) << row;
+        EXPECT_THAT(image.ReadArray<std::uint16_t>(kHeat + 34 * row + 2, 15), testing::Each(color)) << row;
         EXPECT_EQ(image.Word(kHeat + 34 * row + 32), 0xC5C5) << row;
     }
+}
+
+TEST_F(SamusFormTest, NoToolRewritesTheTimersOfTheHeatRows) {
+    WriteFile(Path("gray.pal"), Bytes(768, 0x0F));
+    const PcOffset kSuits[] = {0x6E466, 0x6E692, 0x6E8BE};
+    const struct {
+        const char* Name;
+        std::function<void(SamusFormTest&)> Use;
+    } kTools[] = {
+        {"heat glow", [](SamusFormTest& test) { Click(test.Form(), "Command1_4"); }},
+        {"wash out", [](SamusFormTest& test) { Click(test.Form(), "Command1_3"); }},
+        {"rows alike",
+         [](SamusFormTest& test) {
+             Click(test.Form(), "Option1_5");
+             Click(test.Form(), "Command1_2");
+         }},
+        {"black row pasted", [](SamusFormTest& test) { Click(test.Form(), "Command1_1"); }},
+        {"import",
+         [](SamusFormTest& test) {
+             test.User().WillChoose(test.Path("gray.pal"));
+             Click(test.Form(), "LoadTPL1");
+         }},
+    };
+    Open();
+    for (int suit = 0; suit < 3; ++suit) {
+        // Each row of the effect's script begins with its timer and ends with a word of the script.
+        const RomImage before = Image();
+        for (int row = 0; row < 16; ++row) {
+            EXPECT_THAT(before.Word(kSuits[suit] + 34 * row), testing::AnyOf(0x0010, 0x0004)) << row;
+        }
+        Choose(Form(), "Combo1", QStringList{"Samus", "Varia", "Gravity"}[suit]);
+        for (const auto& tool : kTools) {
+            SCOPED_TRACE(tool.Name);
+            Choose(Form(), "Combo2", "Heat");
+            tool.Use(*this);
+            EXPECT_NE(Save(), "");
+            for (int row = 0; row < 16; ++row) {
+                const PcOffset record = kSuits[suit] + 34 * row;
+                EXPECT_EQ(BytesAt(record, 2), HexText(before.Span(record, 2))) << row;
+                EXPECT_EQ(BytesAt(record + 32, 2), HexText(before.Span(record + 32, 2))) << row;
+            }
+            Patch(0, before.File());
+        }
+    }
+}
+
+TEST_F(SamusFormTest, AHeatTimerCannotBeChosenForAnEdit) {
+    Open();
+    Choose(Form(), "Combo2", "Heat");
+    // What stands where colour 0 is would be taken for the preview's background.
+    EXPECT_EQ(PreviewAt(kBackground), qRgb(0, 0, 0));
+    Click(Find(Form(), "PalettePreview"), kBackground);
+    ClickSwatch(32);
+    DragMouse(Find(Form(), "Label1_6"), {5, 5}, Swatches(), Middle(48));
+    EXPECT_EQ(Save(), "");
+
+    // The edit goes to colour 1, which was chosen when the set was read.
+    RomImage expected = Image();
+    expected.WriteWord(kHeat + 2, expected.Word(kHeat + 2) | 0x1F);
+    Slide(Form(), "ColorScroll_0", 31);
+    Save();
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+
+    // Nor does it go out as a colour.
+    Click(Form(), "Option1_1");
+    Click(Form(), "SaveTPL1");
+    EXPECT_EQ(HexText(ByteSpan(ReadFile(Path("Samus.tpl"))).first(7)), "54 50 4C 00 00 00 00");
+}
+
+TEST_F(SamusFormTest, PaletteBlendsEndWhereTheGamesCodeBegins) {
+    constexpr PcOffset kBlends = 0x4AA02;
+    constexpr PcOffset kCode = 0x4AB02;
+    WriteFile(Path("gray.pal"), Bytes(768, 0x0F));
+    Open();
+    Slide(Form(), "HScroll1", 1);
+    Choose(Form(), "Combo3", "Palette Blends");
+    EXPECT_TRUE(Find(Form(), "Option1_7").isVisible());
+    EXPECT_FALSE(Find(Form(), "Option1_8").isVisible());
+    EXPECT_EQ(Save(), "");
+
+    RomImage expected = Image();
+    const ByteSpan stored_row_2 = expected.Span(kBlends + 64, 32);
+    const Bytes row_2(stored_row_2.begin(), stored_row_2.end());
+    for (int row = 0; row < 8; ++row) expected.WriteBytes(kBlends + 32 * row, row_2);
+    Click(Form(), "Option1_2");
+    Click(Form(), "Command1_2");
+    Save();
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+
+    const RomImage before = Image();
+    Click(Form(), "Command1_4");
+    EXPECT_NE(Save(), "");
+    EXPECT_EQ(HexText(Image().Span(kCode, 0x100)), HexText(before.Span(kCode, 0x100)));
+
+    User().WillChoose(Path("gray.pal"));
+    Click(Form(), "LoadTPL1");
+    expected = Image();
+    expected.WriteBytes(kBlends, Encode(std::vector<std::uint16_t>(128, 0x0421)));
+    Save();
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
 }
 
 TEST_F(SamusFormTest, WashOutFadesRowZeroAndKeepsRedRed) {
