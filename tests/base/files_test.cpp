@@ -193,5 +193,16 @@ TEST(DecodeText, FallsBackToLatin1) {
     EXPECT_EQ(DecodeText(HexBytes("61 E7")), "aç");
 }
 
+TEST(DecodeAnsi, ReadsTheCodePageAndGivesEveryByteBackAsItWas) {
+    EXPECT_EQ(DecodeAnsi(HexBytes("80 8A 9F A0 E9 41")), "€ŠŸ\u00A0éA");
+    for (int byte = 0; byte < 0x100; ++byte) {
+        const QString text = DecodeAnsi(Bytes{std::uint8_t(byte)});
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(AnsiByte(text[0].unicode()), byte) << byte;
+    }
+    EXPECT_EQ(AnsiByte(0x80), std::nullopt);
+    EXPECT_EQ(AnsiByte(U'€'), 0x80);
+}
+
 }  // namespace
 }  // namespace telvo
