@@ -1,5 +1,8 @@
 #include "base/files.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,10 +21,50 @@ bool WriteAll(QIODevice& file, ByteSpan bytes) {
     return bytes.empty() || file.write(AsText(bytes).data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
-/// The system lets an administrator write over a read-only file, but its owner meant it to be kept.
-bool IsReadOnly(const QFileInfo& file) {
+/// Why the system refused a write, in the user's words where the reason is a common one. `error` is the
+/// system's number for it, and `said` what Qt made of it, which may be nothing.
+QString WriteFailure(int error, const QString& said) {
+    QString reason;
+    switch (error) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            reason = "the disk is full";
+            break;
+        case EROFS:
+            reason = "the disk is read-only";
+            break;
+        case EACCES:
+        case EPERM:
+            reason = "there is no permission to write it";
+            break;
+        case EFBIG:
+            reason = "it would be larger than the system lets a file grow";
+            break;
+        case 0:
+            reason = said;
+            break;
+        default:
+            reason = QString::fromLocal8Bit(std::strerror(error));
+    }
+    return "The file cannot be written: " + reason + ".";
+}
+
+/// Throws `FileError` if the file is there and must not or cannot be written over.
+void CheckWritable(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return;
+    // The system lets an administrator write over a read-only file, but its owner meant it to be kept.
     constexpr auto kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return file.exists() && !(file.isWritable() && (file.permissions() & kAnyWrite));
+    if (!(info.permissions() & kAnyWrite)) throw FileError(path, "The file is read-only.");
+    if (info.isWritable()) return;
+    // Opening the file to append to it changes nothing, and makes the system say why it may not be written.
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        throw FileError(path, WriteFailure(errno, file.errorString()));
+    }
 }
 
 }  // namespace
@@ -82,13 +125,16 @@ Bytes ReadFileIfPresent(const QString& path) {
 }
 
 void WriteFile(const QString& path, ByteSpan bytes) {
-    if (IsReadOnly(QFileInfo(path))) throw FileError(path, "The file is read-only.");
+    CheckWritable(path);
     QSaveFile file(path);
     // Unbuffered, because a failure that shows only when a buffer is flushed would not stop the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
-        !file.commit()) {
-        throw FileError(path, "The file cannot be written: " + file.errorString());
+    // The reason is taken at once: committing a file whose write failed forgets it.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes)) {
+        throw FileError(path, WriteFailure(errno, file.errorString()));
     }
+    errno = 0;
+    if (!file.commit()) throw FileError(path, WriteFailure(errno, file.errorString()));
 }
 
 void WriteScratchFile(const QString& path, ByteSpan bytes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include "base/error.h"
@@ -158,6 +159,8 @@ void Document::ConfirmHeaderChange() {
 }
 
 bool Document::Save(Room& room, SaveScope scope, bool write_header) {
+    // A save that fails, is declined or writes no level data leaves no figures of an earlier one standing.
+    auto without_figures = qScopeGuard([this] { ShowStatus(QCoreApplication::applicationName()); });
     const SaveOptions options{scope, write_header,
                               ParseOffsetList(ReadFile(folder_.File("level_entries.txt")))};
     SaveResult result;
@@ -167,6 +170,7 @@ bool Document::Save(Room& room, SaveScope scope, bool write_header) {
     WriteScratchFile(WorkFilePath(), result.Level);
     if (result.LevelDataDeclined) return false;
     const QString used = QString::number(result.UsedSpace);
+    without_figures.dismiss();
     ShowStatus(result.Space ? QString("%1 / %2").arg(used).arg(*result.Space) : used);
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QString>
 
+#include "base/bytes.h"
 #include "graphics/palette_file_format.h"
 #include "graphics/view_options.h"
 #include "room/room_header.h"
@@ -15,8 +17,26 @@ inline constexpr int kEditorSizeSeparator = 3;
 inline constexpr int kLanguageSeparator = 4;
 inline constexpr int kCustomLanguage = 5;
 
+/// A room as the settings file names it, by five hexadecimal digits. Bytes that are not such digits are
+/// kept as they were read, so that a message shows them as they stand and a rewrite gives them back.
+struct StoredRoomId {
+    RoomId Room = 0;  ///< 0 for damaged bytes.
+    Bytes Damaged;    ///< Empty for a room id.
+
+    StoredRoomId() = default;
+    /// Not explicit, since the program names rooms by their ids.
+    StoredRoomId(RoomId room) : Room(room) {}
+    explicit StoredRoomId(Bytes damaged) : Damaged(std::move(damaged)) {}
+
+    bool IsEmpty() const { return Room == 0 && Damaged.empty(); }
+    /// The room id, or the stored text in quotes with every byte that is no printable character as \xNN.
+    QString Text() const;
+
+    bool operator==(const StoredRoomId&) const = default;
+};
+
 struct FavoriteRecord {
-    RoomId Room = 0;
+    StoredRoomId Room;
     QString Name;
 
     bool operator==(const FavoriteRecord&) const = default;
@@ -32,7 +52,7 @@ struct Settings {
     int Language = 0;  ///< An item of the Language menu.
     bool SnapEnemiesToGrid = true;
     bool RevealHiddenTiles = false;
-    RoomId MostRecentRoom = 0;
+    StoredRoomId MostRecentRoom;
     QString EmulatorPath;
     QString SrmFolder;
     QString RomPath;

@@ -76,6 +76,19 @@ Bytes PathField(const QString& path) {
     return is_stored ? TextField(path, kPathLength) : Bytes(kPathLength);
 }
 
+/// Zeros name no room.
+StoredRoomId RoomIdAt(ByteSpan file, std::size_t offset) {
+    Bytes stored = DecodeArray<std::uint8_t>(file, offset, kRoomIdLength);
+    if (std::ranges::all_of(stored, [](std::uint8_t byte) { return byte == 0; })) return {};
+    const QString text = QString::fromLatin1(AsText(stored));
+    if (HexKeyFilter(text).size() == kRoomIdLength) return ParseHex(text);
+    return StoredRoomId(std::move(stored));
+}
+
+Bytes RoomIdField(const StoredRoomId& room) {
+    return room.Damaged.empty() ? TextField(RoomIdText(room.Room), kRoomIdLength) : room.Damaged;
+}
+
 void Put(Bytes& file, std::size_t offset, ByteSpan field) {
     file.resize(std::max(file.size(), offset + field.size()));
     std::ranges::copy(field, file.begin() + offset);
@@ -125,10 +138,20 @@ OptionBytes ToOptionBytes(const Settings& settings) {
 
 }  // namespace
 
+QString StoredRoomId::Text() const {
+    if (Damaged.empty()) return RoomIdText(Room);
+    QString text = "\"";
+    for (const std::uint8_t byte : Damaged) {
+        const bool is_printable = byte >= 0x20 && byte < 0x7F && byte != '\\';
+        text += is_printable ? QString(QChar(byte)) : "\\x" + PadHex(byte, 2);
+    }
+    return text + "\"";
+}
+
 Settings SettingsFile::LoadSettings() const {
     const Bytes file = ReadFileIfPresent(path_);
     Settings settings = FromOptionBytes(Decode<OptionBytes>(file));
-    settings.MostRecentRoom = ParseHex(TextAt(file, kMostRecentRoom, kRoomIdLength));
+    settings.MostRecentRoom = RoomIdAt(file, kMostRecentRoom);
     settings.EmulatorPath = PathAt(file, kEmulatorPath);
     settings.SrmFolder = PathAt(file, kSrmFolder);
     settings.RomPath = PathAt(file, kRomPath);
@@ -136,23 +159,22 @@ Settings SettingsFile::LoadSettings() const {
          offset += kRoomIdLength + kFavoriteNameLength) {
         const QString room = TextAt(file, offset, kRoomIdLength);
         const QString name = TextAt(file, offset + kRoomIdLength, kFavoriteNameLength);
-        if (!room.isEmpty() || !name.isEmpty()) settings.FavoriteList.push_back({ParseHex(room), name});
+        if (!room.isEmpty() || !name.isEmpty())
+            settings.FavoriteList.push_back({RoomIdAt(file, offset), name});
     }
     return settings;
 }
 
 void SettingsFile::SaveSettings(const Settings& settings) const {
     Bytes file = Encode(ToOptionBytes(settings));
-    if (settings.MostRecentRoom != 0) {
-        Put(file, kMostRecentRoom, TextField(RoomIdText(settings.MostRecentRoom), kRoomIdLength));
-    }
+    if (!settings.MostRecentRoom.IsEmpty()) Put(file, kMostRecentRoom, RoomIdField(settings.MostRecentRoom));
     Put(file, kTestRoomOptions, Encode(LoadTestRoomOptions()));
     Put(file, kVersion, ToBytes(kVersionStamp));
     Put(file, kEmulatorPath, PathField(settings.EmulatorPath));
     Put(file, kSrmFolder, PathField(settings.SrmFolder));
     Put(file, kRomPath, PathField(settings.RomPath));
     for (const FavoriteRecord& favorite : settings.FavoriteList) {
-        Append(file, TextField(RoomIdText(favorite.Room), kRoomIdLength));
+        Append(file, RoomIdField(favorite.Room));
         Append(file, TextField(favorite.Name, kFavoriteNameLength));
     }
     WriteFile(path_, file);

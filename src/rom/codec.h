@@ -12,6 +12,7 @@ inline constexpr int kLargestBlock = 0x10000;
 struct Decompressed {
     Bytes Data;          ///< Empty when the stream is damaged.
     int StreamSize = 0;  ///< The bytes read, the end byte included; for a damaged stream, up to the damage.
+    bool IsCut = false;  ///< The bytes ended before the stream did.
 };
 
 /// Unpacks the stream at the front of `stream`, which may be any bytes.

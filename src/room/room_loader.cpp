@@ -69,8 +69,21 @@ void LoadContents(const RomImage& image, const LoadOptions& options, Room& room,
     const PcOffset level_offset = SnesToPc(room.CurrentState.LevelDataPointer);
     level = image.Decompress(level_offset);
     if (level.Data.empty()) {
-        image.Fail(QString("The level data of room %1 at $%2 does not decompress.")
-                       .arg(RoomIdText(room.Id), PadHex(level_offset, 6)));
+        const QString room_id = RoomIdText(room.Id);
+        const QString start = PadHex(level_offset, 6);
+        const QString end = PadHex(image.Size(), 6);
+        if (!image.Contains(level_offset)) {
+            image.Fail(
+                QString("The file is too short: it ends at $%1, and the level data of room %2 lies at $%3.")
+                    .arg(end, room_id, start));
+        }
+        if (level.IsCut) {
+            image.Fail(
+                QString("The file is too short: it ends at $%1, inside the level data of room %2, which "
+                        "begins at $%3.")
+                    .arg(end, room_id, start));
+        }
+        image.Fail(QString("The level data of room %1 at $%2 does not decompress.").arg(room_id, start));
     }
     room.Level = DecodeLevelData(level.Data);
 

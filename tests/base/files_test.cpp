@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,6 +48,36 @@ protected:
     TempFolder folder_;
     const QString path_ = folder_.Path("game.smc");
     const Bytes old_ = HexBytes("01 02 03");
+};
+
+/// A file system of a few kilobytes on a folder, which only this thread sees and which goes away with it
+/// whatever happens. Making one takes the rights of an administrator.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        QDir().mkpath(folder);
+        own_ = open("/proc/thread-self/ns/mnt", O_RDONLY);
+        working_folder_ = open(".", O_RDONLY);
+        made_ = own_ >= 0 && working_folder_ >= 0 && unshare(CLONE_NEWNS) == 0;
+        // Private, so that the mount is not passed on to the namespace that the rest of the system sees.
+        made_ = made_ && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount("tmpfs", folder_, "tmpfs", 0, "size=16k") == 0;
+    }
+    ~SmallDisk() {
+        if (own_ >= 0) setns(own_, CLONE_NEWNS);
+        if (working_folder_ >= 0) fchdir(working_folder_);
+        close(own_);
+        close(working_folder_);
+    }
+
+    bool IsMade() const { return made_; }
+    void MakeReadOnly() { mount(nullptr, folder_, nullptr, MS_REMOUNT | MS_RDONLY, "size=16k"); }
+
+private:
+    QByteArray folder_;
+    int own_ = -1;
+    int working_folder_ = -1;
+    bool made_ = false;
 };
 
 TEST_F(FilesTest, LookingForAFileMakesNoneAndRemovesAnEmptyOne) {
@@ -99,10 +132,32 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileAndNoOther) {
         setrlimit(RLIMIT_FSIZE, &unlimited);
 
         EXPECT_FALSE(written);
-        EXPECT_TRUE(user.TakeTexts().value(0).startsWith(path_ + "\n\nThe file cannot be written: "));
+        EXPECT_THAT(user.TakeTexts(),
+                    ElementsAre(path_ + "\n\nThe file cannot be written: it would be larger than the "
+                                        "system lets a file grow."));
         EXPECT_EQ(ReadFile(path_), old_);
         EXPECT_THAT(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("game.smc"));
     }
+}
+
+TEST_F(FilesTest, AWriteThatTheSystemRefusesSaysWhyAndLeavesTheOldFile) {
+    const QString disk = folder_.Path("disk");
+    const QString path = disk + "/game.smc";
+    SmallDisk small_disk(disk);
+    if (!small_disk.IsMade()) GTEST_SKIP() << "A file system of its own needs an administrator's rights.";
+    WriteFile(path, old_);
+    ScriptedPrompter user;
+
+    EXPECT_FALSE(RunCommand(user, [&] { WriteFile(path, Bytes(64 << 10)); }));
+    EXPECT_THAT(user.TakeTexts(), ElementsAre(path + "\n\nThe file cannot be written: the disk is full."));
+    EXPECT_EQ(ReadFile(path), old_);
+    EXPECT_THAT(QDir(disk).entryList(QDir::Files | QDir::Hidden), ElementsAre("game.smc"));
+
+    small_disk.MakeReadOnly();
+    EXPECT_FALSE(RunCommand(user, [&] { WriteFile(path, HexBytes("FF")); }));
+    EXPECT_THAT(user.TakeTexts(),
+                ElementsAre(path + "\n\nThe file cannot be written: the disk is read-only."));
+    EXPECT_EQ(ReadFile(path), old_);
 }
 
 TEST_F(FilesTest, AMissingFileIsNamedInTheError) {
@@ -136,6 +191,17 @@ TEST(OpenSave, OffersItsFiltersAndKeepsTheNameWhenCancelled) {
 TEST(DecodeText, FallsBackToLatin1) {
     EXPECT_EQ(DecodeText(HexBytes("61 C3 A7")), "aç");
     EXPECT_EQ(DecodeText(HexBytes("61 E7")), "aç");
+}
+
+TEST(DecodeAnsi, ReadsTheCodePageAndGivesEveryByteBackAsItWas) {
+    EXPECT_EQ(DecodeAnsi(HexBytes("80 8A 9F A0 E9 41")), "€ŠŸ\u00A0éA");
+    for (int byte = 0; byte < 0x100; ++byte) {
+        const QString text = DecodeAnsi(Bytes{std::uint8_t(byte)});
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(AnsiByte(text[0].unicode()), byte) << byte;
+    }
+    EXPECT_EQ(AnsiByte(0x80), std::nullopt);
+    EXPECT_EQ(AnsiByte(U'€'), 0x80);
 }
 
 }  // namespace

@@ -85,6 +85,27 @@ TEST_F(RoomLoaderTest, SaysHowFarADamagedRoomCame) {
     EXPECT_TRUE(LoadRoomState(RomImage(Bytes(kRoom + 5)), kRoom).Problem.contains("too short"));
 }
 
+TEST_F(RoomLoaderTest, AFileThatEndsBeforeTheLevelDataIsSaidToBeShort) {
+    const struct {
+        PcOffset Length;
+        const char* Problem;
+    } cases[] = {
+        {0x100000,
+         "The file is too short: it ends at $100000, and the level data of room 79000 lies at $110000."},
+        {kLevel,
+         "The file is too short: it ends at $110000, and the level data of room 79000 lies at $110000."},
+        {kLevel + 5,
+         "The file is too short: it ends at $110005, inside the level data of room 79000, which begins at $110000."},
+    };
+    for (const auto& each : cases) {
+        Bytes file = image_.File();
+        file.resize(each.Length);
+        const LoadResult result = LoadRoomState(RomImage(file, 0, "game.smc"), kRoom);
+        EXPECT_EQ(result.Loaded.Loaded, LoadStage::Records);
+        EXPECT_EQ(result.Problem, QString("game.smc\n\n") + each.Problem);
+    }
+}
+
 TEST_F(RoomLoaderTest, ChoosesTheFX1EntryOfTheEntryDoor) {
     const auto surface = [&](PcOffset door) {
         return Load({}, {.EntryDoorOffset = door}).CurrentFX1->SurfaceStart;

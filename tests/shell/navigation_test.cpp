@@ -135,6 +135,26 @@ TEST_F(NavigationTest, ARoomThatLeftTheListGetsAMessage) {
     EXPECT_EQ(User().TakeTexts(), QStringList(2, "Room 795A8 is not in the room list."));
 }
 
+TEST_F(NavigationTest, ADamagedRoomIdIsNamedAsItIsStoredAndKept) {
+    AddFavorite(sample::kSmallRoom, "Small");
+    User().TakeTexts();
+    StartAgain([&] {
+        Bytes file = ReadFile(Folder().SettingsPath());
+        std::ranges::copy(HexBytes("37 39 01 41 38"), file.begin() + 12);
+        std::ranges::copy(HexBytes("30 30 30 31 5A"), file.begin() + 955);
+        WriteFile(Folder().SettingsPath(), file);
+    });
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("Room \"79\\x01A8\" is not in the room list."));
+    EXPECT_EQ(OpenRoom(), sample::kFirstRoom);
+
+    ClickFavorites("mnuFavoriteList_0");
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("Room \"0001Z\" is not in the room list."));
+    EXPECT_EQ(OpenRoom(), sample::kFirstRoom);
+    ClickMenu("mnuExit");
+    EXPECT_EQ(HexText(ByteSpan(ReadFile(Folder().SettingsPath())).subspan(955, 10)),
+              "30 30 30 31 5A 53 6D 61 6C 6C");
+}
+
 TEST_F(NavigationTest, WithoutARoomTheHintShowsAndNothingCanBeEdited) {
     EXPECT_FALSE(Find(Window(), "newmdbText1").isVisible());
     StartAgain([&] {

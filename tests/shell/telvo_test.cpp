@@ -59,6 +59,22 @@ TEST_F(TelvoTest, TheRoomViewPointsWithTheIconsPointer) {
     EXPECT_EQ(pointer.hotSpot(), QPoint(13, 6));
 }
 
+TEST_F(TelvoTest, TheCaptionShowsTheFiguresOfASaveOnlyAfterTheSaveThatMadeThem) {
+    Show(Window());
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(Status().contains(" / "));
+    Changes();
+
+    const auto permissions = QFile::permissions(ImagePath());
+    QFile::setPermissions(ImagePath(), QFile::ReadOwner);
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    QFile::setPermissions(ImagePath(), permissions);
+
+    EXPECT_EQ(User().TakeTexts(), QStringList(ImagePath() + "\n\nThe file is read-only."));
+    EXPECT_EQ(Status(), "TELVO");
+    EXPECT_EQ(Changes(), "");
+}
+
 TEST_F(TelvoTest, TheTitleDragsTheWindowUnlessItIsMaximized) {
     const auto drag = [&](Mouse mouse) {
         QWidget& caption = Find(Window(), "TELVOCaption");

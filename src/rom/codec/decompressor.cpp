@@ -59,15 +59,16 @@ Decompressed DecompressBytes(ByteSpan stream) {
         if (header == kEndOfStream) return {std::move(data), read};
 
         const bool is_long = header >= kLongHeaderMark;
-        if (is_long && !has(1)) break;
+        if (is_long && !has(1)) return {{}, read, true};
         const Kind kind = Kind(is_long ? header >> 2 & 7 : header >> 5);
         const int length = 1 + (is_long ? (header & 3) << 8 | stream[read++] : header & 0x1F);
         const int argument_size = ArgumentSize(kind, length);
-        if (!has(argument_size) || std::ssize(data) + length > kLargestBlock) break;
-        if (!Run(kind, length, stream.subspan(read, argument_size), data)) break;
+        if (!has(argument_size)) return {{}, read, true};
+        if (std::ssize(data) + length > kLargestBlock) return {{}, read};
+        if (!Run(kind, length, stream.subspan(read, argument_size), data)) return {{}, read};
         read += argument_size;
     }
-    return {{}, read};
+    return {{}, read, true};
 }
 
 }  // namespace telvo

@@ -111,6 +111,26 @@ TEST_F(SpeciesFormTest, EveryFieldOfTheRecordLiesAtItsOffset) {
     EXPECT_EQ(BytesAt(0x1A7FFE, 10), "53 68 69 70 20 78 20 20 20 20");
 }
 
+TEST_F(SpeciesFormTest, ANameIsOneByteForEachCharacterOfTheAnsiCodePage) {
+    Patch(kShipDna + 0x3E, "00 F8");
+    Patch(kFree, "80 8A 9F 41 E9 20 20 20 20 20");
+    SpeciesForm& form = Open();
+    EXPECT_EQ(TextOf(form, "EnemyName1"), "€ŠŸAé");
+
+    Type(form, "EnemyName1", "—œ™ÿ");
+    Click(form, "PermanentPropertiesCommand1");
+    EXPECT_EQ(Changes(), "1A7800: 97 9C 99 FF 20");
+
+    for (const QChar refused : {QChar(u'Ω'), QChar(u'Ā'), QChar(u'‛')}) {
+        Type(form, "EnemyStatsText1_2", "1234");
+        Type(form, "EnemyName1", QString("A") + refused + "B");
+        Click(form, "PermanentPropertiesCommand1");
+        EXPECT_THAT(User().TakeTexts(), ElementsAre(QString("A species name has no byte for \"") + refused +
+                                                    "\".\nNothing was saved."));
+        EXPECT_EQ(Changes(), "");
+    }
+}
+
 TEST_F(SpeciesFormTest, ARecordWithoutANameGetsNone) {
     SpeciesForm& form = Open();
     Patch(kShipDna + 0x3E, "FF FF");
