@@ -14,9 +14,16 @@ constexpr int kLargestLayerSize = 0x7FFF;
 
 }  // namespace
 
+void LevelData::AddLayer2() {
+    if (HasLayer2()) return;
+    Layer2Tiles.resize(Layer1Tiles.size());
+    EndsAtLayer2 = false;
+}
+
 void LevelData::RemoveLayer2() {
     Layer2Tiles.clear();
     Tail.clear();
+    EndsAtLayer2 = false;
 }
 
 void LevelData::Resize(int block_count) {
@@ -24,6 +31,7 @@ void LevelData::Resize(int block_count) {
     BTSBytes.resize(block_count);
     if (HasLayer2()) Layer2Tiles.resize(block_count);
     Tail.clear();
+    EndsAtLayer2 = false;
 }
 
 LevelData DecodeLevelData(ByteSpan bytes) {
@@ -37,6 +45,7 @@ LevelData DecodeLevelData(ByteSpan bytes) {
     level.BTSBytes = DecodeArray<BTSValue>(bytes, bts_start, count);
     if (bytes.size() > layer2_start) level.Layer2Tiles = DecodeArray<BlockWord>(bytes, layer2_start, count);
     if (bytes.size() > tail_start) level.Tail.assign(bytes.begin() + tail_start, bytes.end());
+    level.EndsAtLayer2 = level.HasLayer2() && level.Tail.empty();
     return level;
 }
 
@@ -44,7 +53,7 @@ Bytes EncodeLevelData(const LevelData& level) {
     const int layer_size = level.BlockCount() * kStoredSize<BlockWord>;
     Bytes bytes =
         Encode(std::uint16_t(layer_size), level.Layer1Tiles, level.BTSBytes, level.Layer2Tiles, level.Tail);
-    if (level.HasLayer2() && level.Tail.empty()) bytes.push_back(0);
+    if (level.HasLayer2() && level.Tail.empty() && !level.EndsAtLayer2) bytes.push_back(0);
 
     if (layer_size > kLargestLayerSize || bytes.size() > kLargestBlock) {
         throw Error(QString("The level data is too large to be stored: %1 blocks%2.")

@@ -56,12 +56,15 @@ struct LevelData {
     std::vector<BTSValue> BTSBytes;
     std::vector<BlockWord> Layer2Tiles;  ///< Empty when the room has no layer 2.
     Bytes Tail;                          ///< What was stored after layer 2.
+    /// Whether layer 2 was stored with nothing after it. A new layout gets a trailing zero after its
+    /// layer 2, but data the user only edited keeps its length.
+    bool EndsAtLayer2 = false;
 
     int BlockCount() const { return int(Layer1Tiles.size()); }
     bool Contains(int block) const { return block >= 0 && block < BlockCount(); }
     bool HasLayer2() const { return !Layer2Tiles.empty(); }
 
-    void AddLayer2() { Layer2Tiles.resize(Layer1Tiles.size()); }
+    void AddLayer2();
     void RemoveLayer2();
     /// Keeps the blocks in storage order, so another width wraps them into other rows.
     void Resize(int block_count);

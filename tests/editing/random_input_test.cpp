@@ -189,7 +189,9 @@ TEST_F(RandomInputTest, SaveStoresExactlyTheRoomInMemoryAndSparesAllOthers) {
         Room in_memory = TheRoom();
         in_memory.LoadedScrollValues = in_memory.ScrollValues;
         in_memory.StoredEnemyPopulation = in_memory.EnemyPopulation;
-        if (in_memory.Level.HasLayer2()) in_memory.Level.Tail = {0};  // A saved layer 2 ends with this byte.
+        // A layer 2 that the editor lays out anew is saved with this byte after it.
+        LevelData& level = in_memory.Level;
+        if (level.HasLayer2() && level.Tail.empty() && !level.EndsAtLayer2) level.Tail = {0};
         ExpectSame(Saved(), in_memory);
         edited[round.Id] = in_memory;
     }

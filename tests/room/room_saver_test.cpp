@@ -53,6 +53,27 @@ TEST_F(RoomSaverTest, Layer2IsFollowedByOneZero) {
     EXPECT_EQ(image_.Decompress(kLevel).Data.size(), 2u + 3 * 512);
 }
 
+TEST_F(RoomSaverTest, ALayer2StoredWithNothingAfterItKeepsItsLengthUntilTheRoomIsResized) {
+    Bytes data = image_.Decompress(kLevel).Data;
+    data.resize(2 + 5 * 512, 0x11);
+    image_.WriteBytes(kLevel, RecompressBytes(data));
+
+    Room room = Load();
+    room.Level.Layer2Tiles[7] = {0x0222};
+    room.Level.BTSBytes[7] = 0x33;
+    Save(room);
+    const Bytes stored = image_.Decompress(kLevel).Data;
+    ASSERT_EQ(stored.size(), 2u + 5 * 512);
+    EXPECT_EQ(HexText(ByteSpan(stored).subspan(2 + 3 * 512 + 14, 2)), "22 02");
+
+    // A new layout is laid out as the editor lays out every other.
+    room = Load();
+    room.Header.Width = 1;
+    room.ApplyHeaderSize();
+    Save(room);
+    EXPECT_EQ(image_.Decompress(kLevel).Data.size(), 2u + 5 * 256 + 1);
+}
+
 TEST_F(RoomSaverTest, AsksOnlyWhenTheLevelDataOverrunsItsSpace) {
     Room room = Load();
     Save(room, {.LevelEntries = {kLevel, kLevel + 11}});

@@ -36,14 +36,11 @@ TEST_P(RoundTripTest, SavingEveryStateOfEveryRoomLosesNothing) {
             const SaveResult saved = SaveRoomState(image, result.Loaded, options, user);
 
             const PcOffset level = SnesToPc(room.CurrentState.LevelDataPointer);
-            Bytes expected = original.Decompress(level).Data;
-            if (room.Level.HasLayer2()) expected.resize(2 + 5 * room.Level.BlockCount() + 1);
-            ASSERT_EQ(Differences(expected, image.Decompress(level).Data), "");
+            ASSERT_EQ(Differences(original.Decompress(level).Data, image.Decompress(level).Data), "");
 
-            // With the old stream put back, nothing may differ. Looking now keeps a later save from hiding
-            // it.
+            // The sample's streams are as short as they can be, so the same data packs to the same bytes
+            // and nothing may differ. Looking now keeps a later save from hiding it.
             ASSERT_LE(saved.UsedSpace, saved.Space);
-            image.WriteBytes(level, original.Span(level, saved.UsedSpace));
             ASSERT_EQ(Differences(original.File(), image.File()), "");
         }
     }

@@ -78,21 +78,10 @@ TEST_F(RoomCommandsTest, TheGunshipsLandingCodeChangesOnlyWhenTheShipIsMovedUpOr
     const PcOffset enemies = SnesToPc(room.EnemyBank, room.CurrentState.EnemyPopulationPointer);
     ASSERT_EQ(BytesAt(enemies, 6) + " " + BytesAt(enemies + 16, 6), "7F D0 80 04 78 04 BF D0 80 04 78 04");
 
-    // Unedited, the room keeps every byte but those of its level data, which is recompressed; a save puts
-    // a zero after layer 2.
-    const RomImage before = Image();
+    // Unedited, the room keeps every byte, its level data too, which packs to the same stream.
     Show(Window());
     PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
-    const RomImage after = Image();
-    const PcOffset level = SnesToPc(room.CurrentState.LevelDataPointer);
-    Bytes level_data = before.Decompress(level).Data;
-    level_data.push_back(0);
-    EXPECT_EQ(after.Decompress(level).Data, level_data);
-    Bytes expected = before.File();
-    const int stream = after.Decompress(level).StreamSize;
-    std::ranges::copy(after.Span(level, stream), expected.begin() + level);
-    EXPECT_EQ(Differences(expected, after.File()), "");
-    Changes();
+    EXPECT_EQ(Changes(), "");
 
     // Moved 32 pixels up, the ship stops at 0458 - 19 and slows down at two thirds of that.
     Doc().EditPreferences([](Settings& settings) { settings.SnapEnemiesToGrid = false; });
