@@ -53,8 +53,8 @@ TEST_F(HotKeysTest, WithCtrlAKeyOfTheRowOfDigitsIsItsDigitOnEveryLayout) {
 #ifndef Q_OS_LINUX
     GTEST_SKIP() << "The codes of the keys are those of X and Wayland";
 #endif
-    // X's codes of the keys "1", "3", "0" and "-" of the row of digits, and of the German "#".
-    constexpr quint32 k1 = 10, k3 = 12, k0 = 19, kMinus = 20, kGermanNumberSign = 51;
+    // X's codes of the keys "1", "3", "7", "0" and "-" of the row of digits, and of the German "#".
+    constexpr quint32 k1 = 10, k3 = 12, k7 = 16, k0 = 19, kMinus = 20, kGermanNumberSign = 51;
     constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     const std::pair<SystemKey, QString> cases[] = {
         {{Qt::Key_NumberSign, kCtrlShift, k3, "#"}, "3"},          // US
@@ -67,6 +67,8 @@ TEST_F(HotKeysTest, WithCtrlAKeyOfTheRowOfDigitsIsItsDigitOnEveryLayout) {
         {{Qt::Key_NumberSign, Qt::ControlModifier, kGermanNumberSign, "#"}, "empty"},
         {{Qt::Key_section, Qt::ShiftModifier, k3, "§"}, "none"},
         {{Qt::Key_Underscore, kCtrlShift, kMinus, "_"}, "none"},
+        // German AltGr+7, on a system that reports AltGr as Ctrl+Alt
+        {{Qt::Key_BraceLeft, Qt::ControlModifier | Qt::AltModifier, k7, "{"}, "none"},
     };
     OpenBlank(sample::kSmallRoom);
     for (const auto& [key, expected] : cases) {
