@@ -12,6 +12,30 @@ bool IsScreenEdge(int cell) {
     return cell % kScreenBlocks == 0 || cell % kScreenBlocks == kScreenBlocks - 1;
 }
 
+/// The system's own code of the key "1" in the row of digits, which the keys up to "9" and then "0"
+/// follow. It names the key, whatever the layout types on it.
+#if defined(Q_OS_WIN)
+constexpr std::optional<quint32> kFirstDigitKey = 0x02;  // the keyboard's scan code
+#elif defined(Q_OS_DARWIN)
+constexpr std::optional<quint32> kFirstDigitKey;  // the codes of the digits do not follow each other
+#else
+constexpr std::optional<quint32> kFirstDigitKey = 10;  // the kernel's key code + 8, as X and Wayland give it
+#endif
+
+/// The digit that a key stands for. Most layouts type another character with Shift, and some even without
+/// it, so with Ctrl held a key of the row of digits counts by its place. AltGr, which some systems report
+/// as Ctrl+Alt, types characters of its own there.
+std::optional<int> DigitOf(const QKeyEvent& event) {
+    if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) return event.key() - Qt::Key_0;
+    const Qt::KeyboardModifiers held = event.modifiers();
+    const quint32 code = event.nativeScanCode();
+    if (!kFirstDigitKey || !held.testFlag(Qt::ControlModifier) || held.testFlag(Qt::AltModifier) ||
+        code < *kFirstDigitKey || code >= *kFirstDigitKey + 10) {
+        return std::nullopt;
+    }
+    return int(code - *kFirstDigitKey + 1) % 10;
+}
+
 }  // namespace
 
 RoomHotKeys::RoomHotKeys(Document& document, EditorRequests& requests, RoomPanel& panel,
@@ -25,11 +49,11 @@ RoomHotKeys::RoomHotKeys(Document& document, EditorRequests& requests, RoomPanel
 
 bool RoomHotKeys::HandleHotKey(const QKeyEvent& event) {
     if (!HasEditedLayer(document_.CurrentRoom(), document_.View())) return false;
-    const int key = event.key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        AskForBTS(key - Qt::Key_0);
+    if (const std::optional<int> digit = DigitOf(event)) {
+        AskForBTS(digit);
         return true;
     }
+    const int key = event.key();
     switch (key) {
         case Qt::Key_NumberSign:
             AskForBTS(std::nullopt);

@@ -47,14 +47,22 @@ QWidget* Owner() {
     return window;
 }
 
-/// A box is only as wide as its text, and the title bar's buttons would cut the title short.
-void MakeRoomForTitle(QMessageBox& box) {
+/// A box is only as wide as its contents, and the title bar's icon and buttons would cut the title short.
+QSpacerItem* RoomForTitle(const QWidget& box) {
     constexpr int kTitleBarButtons = 140;
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) return;
     const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  -1);
+    return new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid) grid->addItem(RoomForTitle(box), grid->rowCount(), 0, 1, -1);
+}
+
+void MakeRoomForTitle(QInputDialog& box) {
+    // The box makes its layout when it is first measured, and takes its size from it.
+    box.minimumSizeHint();
+    if (QLayout* layout = box.layout()) layout->addItem(RoomForTitle(box));
 }
 
 }  // namespace
@@ -81,10 +89,13 @@ Answer MessageBoxPrompter::Show(const Prompt& prompt) {
 
 std::optional<QString> MessageBoxPrompter::AskText(const QString& text, const QString& title,
                                                    const QString& proposed) {
-    bool confirmed = false;
-    const QString typed =
-        QInputDialog::getText(Owner(), TitleOr(title), text, QLineEdit::Normal, proposed, &confirmed);
-    return confirmed ? std::optional(typed) : std::nullopt;
+    QInputDialog box(Owner());
+    box.setObjectName("InputBox");
+    box.setWindowTitle(TitleOr(title));
+    box.setLabelText(text);
+    box.setTextValue(proposed);
+    MakeRoomForTitle(box);
+    return box.exec() == QDialog::Accepted ? std::optional(box.textValue()) : std::nullopt;
 }
 
 QString MessageBoxPrompter::ChooseFile(const OpenSave& dialog, FileAccess access) {

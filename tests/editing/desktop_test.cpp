@@ -58,5 +58,41 @@ TEST(DesktopTest, ToolsDropOntoTheRoomAndKeysGoByTheirCharacters) {
     });
 }
 
+TEST(DesktopTest, CtrlShiftAndADigitOpenTheBTSBoxWithThatDigitOnEveryLayout) {
+    if (!VirtualDesktop::IsAvailable()) GTEST_SKIP() << "Needs Xvfb, openbox and xdotool";
+    // Shift+3 types "#" on a US keyboard and "§" on a German one.
+    for (const QString layout : {"us", "de"}) {
+        SCOPED_TRACE(layout.toStdString());
+        VirtualDesktop desktop;
+        const QString image = desktop.Path("sample.smc");
+        const auto load = [&] { return LoadRoomState(RomFile(image).Read(), sample::kFirstRoom); };
+        const LoadResult before = load();
+        const int block = before.Loaded.BlockAt(6, 3);
+        ASSERT_NE(before.Loaded.Level.BTSBytes[block], 0x3A);
+
+        desktop.Run("setxkbmap", {layout});
+        desktop.StartEditor();
+        desktop.WaitForRoom();
+        WaitFor("the room's work file",
+                [&] { return ReadFileIfPresent(image + ".bin") == before.Level.Data; });
+        const QString window = desktop.Input("search --sync --onlyvisible --name ^TELVO$");
+        desktop.Input("windowactivate --sync " + window);
+        const auto box_is_open = [&] { return desktop.Input("getactivewindow") != window; };
+
+        desktop.Input(To(6, 3) + " key ctrl+shift+3");
+        WaitFor("the BTS box", box_is_open);
+        desktop.Input("type a");
+        WaitFor("the BTS box to close", [&] { return !box_is_open(); });
+        desktop.Input("key ctrl+s");
+
+        LevelData expected = before.Loaded.Level;
+        expected.BTSBytes[block] = 0x3A;
+        WaitFor("the saved BTS", [&] {
+            const LevelData stored = load().Loaded.Level;
+            return stored.Layer1Tiles == expected.Layer1Tiles && stored.BTSBytes == expected.BTSBytes;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace telvo

@@ -49,6 +49,40 @@ TEST_F(HotKeysTest, KeysAskForTheWindowsOfOthers) {
     EXPECT_EQ(Blocks(TheRoom()), "7,1=9000/00 1,2=0000/5A");
 }
 
+TEST_F(HotKeysTest, WithCtrlAKeyOfTheRowOfDigitsIsItsDigitOnEveryLayout) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "The codes of the keys are those of X and Wayland";
+#endif
+    // X's codes of the keys "1", "3", "7", "0" and "-" of the row of digits, and of the German "#".
+    constexpr quint32 k1 = 10, k3 = 12, k7 = 16, k0 = 19, kMinus = 20, kGermanNumberSign = 51;
+    constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const std::pair<SystemKey, QString> cases[] = {
+        {{Qt::Key_NumberSign, kCtrlShift, k3, "#"}, "3"},          // US
+        {{Qt::Key_section, kCtrlShift, k3, "§"}, "3"},             // German
+        {{Qt::Key_QuoteDbl, Qt::ControlModifier, k3, "\""}, "3"},  // French, whose digits need Shift
+        {{Qt::Key_Exclam, kCtrlShift, k1, "!"}, "1"},
+        {{Qt::Key_ParenRight, kCtrlShift, k0, ")"}, "0"},
+        {{Qt::Key_NumberSign, Qt::ShiftModifier, k3, "#"}, "empty"},
+        {{Qt::Key_NumberSign, Qt::NoModifier, kGermanNumberSign, "#"}, "empty"},
+        {{Qt::Key_NumberSign, Qt::ControlModifier, kGermanNumberSign, "#"}, "empty"},
+        {{Qt::Key_section, Qt::ShiftModifier, k3, "§"}, "none"},
+        {{Qt::Key_Underscore, kCtrlShift, kMinus, "_"}, "none"},
+        // German AltGr+7, on a system that reports AltGr as Ctrl+Alt
+        {{Qt::Key_BraceLeft, Qt::ControlModifier | Qt::AltModifier, k7, "{"}, "none"},
+    };
+    OpenBlank(sample::kSmallRoom);
+    for (const auto& [key, expected] : cases) {
+        QString asked = "none";
+        const auto connection = QObject::connect(
+            &editor_, &LevelEditor::QuickBTSRequested,
+            [&](int, std::optional<int> digit) { asked = digit ? QString::number(*digit) : "empty"; });
+        room_.Hover({2, 2});
+        PressKey(window_, key);
+        QObject::disconnect(connection);
+        EXPECT_EQ(asked, expected) << key.Text.toStdString();
+    }
+}
+
 TEST_F(HotKeysTest, DoorKeysNeedADoorThatTheRoomHas) {
     Doc().OpenRoom(sample::kSmallRoom);
     Put({5, 5}, 0x9000, 0x30);

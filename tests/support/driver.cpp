@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -137,6 +138,13 @@ void Slide(QWidget& window, const QString& name, int value) {
 
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers keys) {
     QTest::keyClick(window.window()->windowHandle(), key, keys);
+}
+
+void PressKey(QWidget& window, const SystemKey& key) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key.Key, key.Keys, key.Code, 0, 0, key.Text);
+        QApplication::sendEvent(window.window()->windowHandle(), &event);
+    }
 }
 
 QString TextOf(const QWidget& window, const QString& name) {

@@ -48,6 +48,16 @@ void Slide(QWidget& window, const QString& name, int value);
 /// Presses and releases a key at whichever control of the window has the focus.
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers keys = {});
 
+/// A key as the system reports it: what the layout makes of it, and the system's own code of the key on
+/// the keyboard, which the layout does not change.
+struct SystemKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Keys;
+    quint32 Code;
+    QString Text;
+};
+void PressKey(QWidget& window, const SystemKey& key);
+
 /// What a label, button, box or list shows.
 QString TextOf(const QWidget& window, const QString& name);
 bool IsChecked(const QWidget& window, const QString& name);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -139,6 +140,26 @@ TEST(MessageBoxPrompter, ShowsAPromptAndGivesItsAnswer) {
         "MessageBox", [&] { answer = prompter.Show(prompt); },
         [](QWidget& box) { PressKey(box, Qt::Key_Escape); });
     EXPECT_EQ(answer, Answer::Cancel);
+}
+
+TEST(MessageBoxPrompter, AnInputBoxIsWideEnoughForItsTitleAndGivesWhatWasTyped) {
+    const QString question = "New palette counter value?";
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, std::optional<QString>("0001f")},
+                                        std::pair{Qt::Key_Escape, std::optional<QString>()}}) {
+        std::optional<QString> answer;
+        WithWindow(
+            "InputBox", [&] { answer = MessageBoxPrompter().AskText(question, question, "0001"); },
+            [&](QWidget& box) {
+                // The title bar holds the window's icon and three buttons, each about as wide as it is high.
+                const int title_bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+                EXPECT_EQ(box.windowTitle(), question);
+                EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(question) + 4 * title_bar);
+                PressKey(box, Qt::Key_End);
+                PressKey(box, Qt::Key_F);
+                PressKey(box, key);
+            });
+        EXPECT_EQ(answer, expected);
+    }
 }
 
 TEST(MessageBoxPrompter, ABoxBelongsToTheWindowOnScreenWhileNoneIsActive) {

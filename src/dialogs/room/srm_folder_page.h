@@ -15,7 +15,14 @@ public:
 
     void Save(Document& document) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// Shows the chosen folder in the middle of the list, until the user scrolls, clicks or types there.
+    void KeepInView();
+
+    bool keep_in_view_ = true;
     QTreeView* tree_;
     QFileSystemModel* folders_ = new QFileSystemModel(this);
 };

@@ -1,5 +1,10 @@
 #include "dialogs/room/misc_form1.h"
 
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+
 #include "dialogs/room/add_subtract_ep.h"
 #include "dialogs/room/door_form1.h"
 #include "dialogs/room/fx1_1.h"
@@ -81,6 +86,31 @@ TEST_F(MiscForm1Test, StoresTheSrmFolderAtOnce) {
     Click(window, "MiscSaveCommand1_3");
     EXPECT_EQ(Doc().Preferences().SrmFolder, Path(".emulator"));
     EXPECT_EQ(Doc().StoredSettings().LoadSettings().SrmFolder, Path(".emulator"));
+}
+
+TEST_F(MiscForm1Test, TheFolderListShowsAFullFolderWholeAndTheChosenFolderInSight) {
+    // Like the system's temporary folder: far more entries than the list can show, most of them files.
+    const QString emulator = Path("emulator");
+    for (int i = 0; i < 300; ++i) MakeFolder(emulator + QString("/d%1").arg(i, 3, 10, QChar('0')));
+    for (int i = 0; i < 1500; ++i)
+        QFile(emulator + QString("/f%1").arg(i, 4, 10, QChar('0'))).open(QIODevice::WriteOnly);
+    MakeFolder(emulator + "/d150/saves");
+    Doc().EditPreferences([&](Settings& settings) { settings.SrmFolder = emulator + "/d150/saves"; });
+
+    MiscForm1 window(Doc(), MiscFormMode::SrmDirectory);
+    auto& tree = Find<QTreeView>(window, "Dir1");
+    const auto& folders = dynamic_cast<const QFileSystemModel&>(*tree.model());
+    QSignalSpy loaded(&folders, &QFileSystemModel::directoryLoaded);
+    Show(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains({emulator}); }));
+    EXPECT_EQ(folders.rowCount(folders.index(emulator)), 300);
+
+    QTest::qWait(50);
+    EXPECT_EQ(TextOf(window, "Dir1"), "saves");
+    // Its row stands among the folders around it, with a row of them above and below.
+    const QRect row = tree.visualRect(tree.currentIndex());
+    EXPECT_GE(row.top(), row.height()) << row.top();
+    EXPECT_LE(row.bottom() + row.height(), tree.viewport()->rect().bottom()) << row.bottom();
 }
 
 TEST_F(MiscForm1Test, ThePageWithoutAFunctionOnlyCloses) {
