@@ -105,12 +105,16 @@ TEST_F(MiscForm1Test, TheFolderListShowsAFullFolderWholeAndTheChosenFolderInSigh
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains({emulator}); }));
     EXPECT_EQ(folders.rowCount(folders.index(emulator)), 300);
 
-    QTest::qWait(50);
     EXPECT_EQ(TextOf(window, "Dir1"), "saves");
-    // Its row stands among the folders around it, with a row of them above and below.
-    const QRect row = tree.visualRect(tree.currentIndex());
-    EXPECT_GE(row.top(), row.height()) << row.top();
-    EXPECT_LE(row.bottom() + row.height(), tree.viewport()->rect().bottom()) << row.bottom();
+    // Its row stands among the folders around it, with a row of them above and below, and stays there
+    // once the list has settled.
+    const auto in_sight = [&] {
+        const QRect row = tree.visualRect(tree.currentIndex());
+        return row.top() >= row.height() && row.bottom() + row.height() <= tree.viewport()->rect().bottom();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(in_sight));
+    QTest::qWait(100);
+    EXPECT_TRUE(in_sight()) << tree.visualRect(tree.currentIndex()).top();
 }
 
 TEST_F(MiscForm1Test, ThePageWithoutAFunctionOnlyCloses) {
