@@ -1,6 +1,8 @@
 #include "room/populations.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/rounding.h"
 #include "rom/bank_check.h"
@@ -54,14 +56,19 @@ bool SavesPLMs(const Room& room) {
 }
 
 /// The last part of the gunship that stands at another height than it was stored at, if any. The game's
-/// slow-down height follows no rule, so an unmoved ship keeps it.
+/// slow-down height follows no rule, so an unmoved ship keeps it. Parts are matched in their order among
+/// the ship's parts, so that an enemy removed or added before the ship moves none of them.
 const EnemyInstance* MovedGunshipPart(const Room& room) {
+    std::vector<std::uint16_t> stored_heights;
+    for (const EnemyInstance& enemy : room.StoredEnemyPopulation) {
+        if (enemy.IsGunshipPart()) stored_heights.push_back(enemy.Y);
+    }
     const EnemyInstance* moved = nullptr;
-    for (std::size_t i = 0; i < room.EnemyPopulation.size(); ++i) {
-        const EnemyInstance& enemy = room.EnemyPopulation[i];
-        const std::vector<EnemyInstance>& stored = room.StoredEnemyPopulation;
-        const bool unmoved = i < stored.size() && stored[i].IsGunshipPart() && stored[i].Y == enemy.Y;
-        if (enemy.IsGunshipPart() && !unmoved) moved = &enemy;
+    std::size_t part = 0;
+    for (const EnemyInstance& enemy : room.EnemyPopulation) {
+        if (!enemy.IsGunshipPart()) continue;
+        if (part >= stored_heights.size() || stored_heights[part] != enemy.Y) moved = &enemy;
+        ++part;
     }
     return moved;
 }

@@ -244,6 +244,20 @@ TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnlyWhenThatMovesI
     EXPECT_EQ(Save(room), "108104: 78 04");
 }
 
+TEST_F(RoomSaverTest, TheGunshipKeepsItsLandingCodeWhenAnEnemyBeforeItGoes) {
+    Put(0x11280F, "C9 00 03  FF FF  AD FC 0A");
+    Put(0x1128AD, "C9 5F 04  FF FF  A9 5F 04");
+    // Another enemy first, then both parts of the ship.
+    Put(kEnemies, "BF CE 80 01 40 00 00 00 00 20 00 00 03 00 04 00");
+    Put(kEnemies + 16, "7F D0 80 04 78 04 00 00 00 24 00 00 00 00 00 00");
+    Put(kEnemies + 32, "BF D0 80 04 78 04 00 00 00 24 00 00 00 00 00 00  FF FF 00");
+    Room room = Load();
+    room.EnemyPopulation.erase(room.EnemyPopulation.begin());
+    const QString saved = Save(room);
+    EXPECT_EQ(saved.indexOf("1128"), -1) << saved.toStdString();
+    EXPECT_EQ(Save(room), "");
+}
+
 TEST_F(RoomSaverTest, AnUneditedDoorUndoesNoEditOfSharedBytes) {
     // The second door overlaps the first; the third, a stray word, lies on the FX1 entry.
     Put(kDoorTable, "00 8A 04 8A 00 81 00 00");
