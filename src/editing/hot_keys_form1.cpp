@@ -22,7 +22,8 @@ constexpr HotKey kGeneralKeys[] = {
      "Takes a snapshot of either the current room or the current map, depending on which editor is in "
      "use.\n\nNote: Will also work in the scroll editor."},
     {3, "[Arrow Keys]", "Flip a tile",
-     "Flips a tile in the specified direction\n\nWorks in all editors that use tiles."},
+     "Flips a tile in the specified direction\n\nWorks wherever TELVO edits tiles: the room, the area "
+     "maps, the backgrounds and layer 3."},
 };
 
 constexpr HotKey kLevelEditorKeys[] = {

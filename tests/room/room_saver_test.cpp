@@ -227,6 +227,20 @@ TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnlyWhenThatMovesI
     room.EnemyPopulation[0].X = 0x0500;
     EXPECT_EQ(Save(room), "108102: 00 05");
 
+    // An enemy added or removed before the ship moves none of its parts.
+    const RomImage kept = image_;
+    const auto landing_code = [&] { return BytesAt(0x11280F, 8) + " " + BytesAt(0x1128AD, 8); };
+    const QString code = landing_code();
+    EnemyInstance other = room.EnemyPopulation[0];
+    other.Species = 0xCEBF;
+    room.EnemyPopulation.insert(room.EnemyPopulation.begin(), other);
+    Save(room);
+    EXPECT_EQ(landing_code(), code);
+    room.EnemyPopulation.erase(room.EnemyPopulation.begin());
+    Save(room);
+    EXPECT_EQ(landing_code(), code);
+    image_ = kept;
+
     // The last part that was moved decides.
     room.EnemyPopulation[0].Y = 0x0100;
     room.EnemyPopulation[1].Y = 100;
@@ -242,20 +256,6 @@ TEST_F(RoomSaverTest, TheGunshipsHeightGoesIntoTheGamesOwnCodeOnlyWhenThatMovesI
     Put(0x112814, "A9");
     room.EnemyPopulation[0].Y = 0x0478;
     EXPECT_EQ(Save(room), "108104: 78 04");
-}
-
-TEST_F(RoomSaverTest, TheGunshipKeepsItsLandingCodeWhenAnEnemyBeforeItGoes) {
-    Put(0x11280F, "C9 00 03  FF FF  AD FC 0A");
-    Put(0x1128AD, "C9 5F 04  FF FF  A9 5F 04");
-    // Another enemy first, then both parts of the ship.
-    Put(kEnemies, "BF CE 80 01 40 00 00 00 00 20 00 00 03 00 04 00");
-    Put(kEnemies + 16, "7F D0 80 04 78 04 00 00 00 24 00 00 00 00 00 00");
-    Put(kEnemies + 32, "BF D0 80 04 78 04 00 00 00 24 00 00 00 00 00 00  FF FF 00");
-    Room room = Load();
-    room.EnemyPopulation.erase(room.EnemyPopulation.begin());
-    const QString saved = Save(room);
-    EXPECT_EQ(saved.indexOf("1128"), -1) << saved.toStdString();
-    EXPECT_EQ(Save(room), "");
 }
 
 TEST_F(RoomSaverTest, AnUneditedDoorUndoesNoEditOfSharedBytes) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "support/case_table.h"
 #include "support/driver.h"
 #include "support/workbench.h"
 
@@ -46,11 +47,7 @@ protected:
 };
 
 TEST_F(TextFormTest, ShowsEachKindAndSavesItUnchanged) {
-    const struct {
-        const char* Item;
-        const char* Text;
-        const char* Help;
-    } cases[] = {
+    const TextTriple cases[] = {
         {"Green Text",
          "SURVEY LOG, DAY 12.\nTHE PROBE CAME BACK EMPTY.\n\nI WENT DOWN TO SEE WHY.\n<MOVIE1>\n"
          "THE CAVES RUN DEEPER THAN\nANY OF OUR CHARTS.\n<MOVIE2>\nSOMETHING HAS BEEN DIGGING,\n"
@@ -117,11 +114,7 @@ TEST_F(TextFormTest, SavesTheGreenTextAndReadsItBack) {
 }
 
 TEST_F(TextFormTest, AnEscapeTextKeepsThePlacesOfItsLines) {
-    const struct {
-        const char* Item;
-        const char* Typed;
-        const char* Written;
-    } cases[] = {
+    const TextTriple cases[] = {
         {"Ceres Escape", "THE STATION IS FALLING\nRETURN TO THE DECK\nAND BOARD THE SHIP", "134481: 45"},
         {"Tourian Escape", "THE CORE BURNT\nTHE ROOF WILL FALL!", "1344B1: 54"},
         {"Ceres Escape", "the station is falling\nreturn to the dock\nand board\nship<END>",

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/byte_checks.h"
+#include "support/case_table.h"
 
 namespace telvo {
 namespace {
@@ -34,11 +35,7 @@ TEST(EscapeTextTest, ReadsAndWritesTheSameBytes) {
 }
 
 TEST(EscapeTextTest, ALineKeepsItsHeaderByItsPlaceAndANewOneGoesTwoRowsLower) {
-    const struct {
-        const char* Stored;
-        const char* Typed;
-        const char* Written;
-    } cases[] = {
+    const TextTriple cases[] = {
         {"0D 00 05 51 41 0D 00 45 51 42 00 00", "A\nB\nC\nD",
          "0D 00 05 51 41 0D 00 45 51 42 0D 00 85 51 43 0D 00 C5 51 44 00 00"},
         {"0D 00 C5 51 41 00 00", "A\nB", "0D 00 C5 51 41 0D 00 05 52 42 00 00"},

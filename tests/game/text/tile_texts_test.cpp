@@ -3,16 +3,13 @@
 #include "game/text/area_names.h"
 #include "game/text/item_pickup_text.h"
 #include "support/byte_checks.h"
+#include "support/case_table.h"
 
 namespace telvo {
 namespace {
 
 TEST(AreaNamesTest, ANameIsCentredAndReadsBackWithoutItsMargins) {
-    const struct {
-        const char* Typed;
-        const char* Tiles;
-        const char* Shown;
-    } cases[] = {
+    const TextTriple cases[] = {
         {"az,09", "01 01 01 30 49 01 04 0D 01 01 01 01", "AZ 09"},
         {"%.?!ABCDEFGH", "02 4A 4B 4C 30 31 32 33 34 35 36 37", "%.?!ABCDEFGH"},
         {"", "01 01 01 01 01 01 01 01 01 01 01 01", ""},
