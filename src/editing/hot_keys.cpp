@@ -23,14 +23,14 @@ constexpr std::optional<quint32> kFirstDigitKey = 10;  // the kernel's key code 
 #endif
 
 /// The digit that a key stands for. Most layouts type another character with Shift, and some even without
-/// it, so with Ctrl held a key of the row of digits counts by its place. AltGr, which some systems report
-/// as Ctrl+Alt, types characters of its own there.
+/// it, so with Ctrl or Alt held a key of the row of digits counts by its place. AltGr, which some systems
+/// report as Ctrl+Alt, types characters of its own there.
 std::optional<int> DigitOf(const QKeyEvent& event) {
     if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) return event.key() - Qt::Key_0;
     const Qt::KeyboardModifiers held = event.modifiers();
+    const bool by_place = held.testFlag(Qt::ControlModifier) != held.testFlag(Qt::AltModifier);
     const quint32 code = event.nativeScanCode();
-    if (!kFirstDigitKey || !held.testFlag(Qt::ControlModifier) || held.testFlag(Qt::AltModifier) ||
-        code < *kFirstDigitKey || code >= *kFirstDigitKey + 10) {
+    if (!kFirstDigitKey || !by_place || code < *kFirstDigitKey || code >= *kFirstDigitKey + 10) {
         return std::nullopt;
     }
     return int(code - *kFirstDigitKey + 1) % 10;

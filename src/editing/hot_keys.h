@@ -13,8 +13,8 @@
 namespace telvo {
 
 /// The keys of the room view, most of which act on the block under the mouse. They go by their
-/// characters, so they work on every keyboard layout that has those; with Ctrl held, a key of the row of
-/// digits is its digit.
+/// characters, so they work on every keyboard layout that has those; with Ctrl or Alt held, a key of the row
+/// of digits is its digit.
 class RoomHotKeys {
 public:
     RoomHotKeys(Document& document, EditorRequests& requests, RoomPanel& panel, const TypePanel& types,

@@ -49,7 +49,7 @@ TEST_F(HotKeysTest, KeysAskForTheWindowsOfOthers) {
     EXPECT_EQ(Blocks(TheRoom()), "7,1=9000/00 1,2=0000/5A");
 }
 
-TEST_F(HotKeysTest, WithCtrlAKeyOfTheRowOfDigitsIsItsDigitOnEveryLayout) {
+TEST_F(HotKeysTest, WithCtrlOrAltAKeyOfTheRowOfDigitsIsItsDigitOnEveryLayout) {
 #ifndef Q_OS_LINUX
     GTEST_SKIP() << "The codes of the keys are those of X and Wayland";
 #endif
@@ -62,6 +62,8 @@ TEST_F(HotKeysTest, WithCtrlAKeyOfTheRowOfDigitsIsItsDigitOnEveryLayout) {
         {{Qt::Key_QuoteDbl, Qt::ControlModifier, k3, "\""}, "3"},  // French, whose digits need Shift
         {{Qt::Key_Exclam, kCtrlShift, k1, "!"}, "1"},
         {{Qt::Key_ParenRight, kCtrlShift, k0, ")"}, "0"},
+        {{Qt::Key_NumberSign, Qt::AltModifier | Qt::ShiftModifier, k3, "#"}, "3"},
+        {{Qt::Key_section, Qt::AltModifier | Qt::ShiftModifier, k3, "§"}, "3"},
         {{Qt::Key_NumberSign, Qt::ShiftModifier, k3, "#"}, "empty"},
         {{Qt::Key_NumberSign, Qt::NoModifier, kGermanNumberSign, "#"}, "empty"},
         {{Qt::Key_NumberSign, Qt::ControlModifier, kGermanNumberSign, "#"}, "empty"},
