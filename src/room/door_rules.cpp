@@ -16,6 +16,11 @@ constexpr struct {
     std::uint8_t Column, Row;
 } kCapBlocks[] = {{0x1, 0x6}, {0xE, 0x6}, {0x6, 0x2}, {0x6, 0xD}};
 
+/// The block of a cap within its screen, in a screen of the destination's.
+std::uint8_t CapInScreen(std::uint8_t cap, int screen) {
+    return std::uint8_t(screen * kScreenBlocks + cap % kScreenBlocks);
+}
+
 /// A corner counts as the top or the bottom.
 std::optional<Travel> TravelIntoScreen(int column, int row) {
     if (row == 0) return Travel::Down;
@@ -48,16 +53,28 @@ void TurnDoor(DoorRecord& door, Travel travel, bool with_cap) {
 }
 
 void MoveCapToScreen(DoorRecord& door) {
-    MoveCapToScreenX(door);
-    MoveCapToScreenY(door);
+    door.CapX = CapInScreen(door.CapX, door.ScreenX);
+    door.CapY = CapInScreen(door.CapY, door.ScreenY);
 }
 
-void MoveCapToScreenX(DoorRecord& door) {
-    door.CapX = std::uint8_t(door.ScreenX * kScreenBlocks + door.CapX % kScreenBlocks);
+void FollowScreenX(DoorRecord& door, const DoorRecord& stored) {
+    const bool as_stored = TravelOf(door) == TravelOf(stored) && door.ScreenX == stored.ScreenX;
+    door.CapX = CapInScreen(door.CapX, as_stored ? stored.CapX / kScreenBlocks : door.ScreenX);
 }
 
-void MoveCapToScreenY(DoorRecord& door) {
-    door.CapY = std::uint8_t(door.ScreenY * kScreenBlocks + door.CapY % kScreenBlocks);
+void FollowScreenY(DoorRecord& door, const DoorRecord& stored) {
+    const bool as_stored = TravelOf(door) == TravelOf(stored) && door.ScreenY == stored.ScreenY;
+    door.CapY = CapInScreen(door.CapY, as_stored ? stored.CapY / kScreenBlocks : door.ScreenY);
+}
+
+void FollowTravel(DoorRecord& door, Travel travel, bool with_cap, const DoorRecord& stored) {
+    if (travel != TravelOf(stored)) return TurnDoor(door, travel, with_cap);
+    SetDirection(door, travel, with_cap);
+    door.DistanceFromDoor = stored.DistanceFromDoor;
+    door.CapX = stored.CapX;
+    door.CapY = stored.CapY;
+    FollowScreenX(door, stored);
+    FollowScreenY(door, stored);
 }
 
 std::optional<DoorRecord> DoorEnteringAt(RoomId room, int column, int row) {

@@ -90,7 +90,8 @@ void DoorForm1::ConnectBoxRules() {
     // have theirs elsewhere than those rules put it.
     connect(travel_, &QButtonGroup::idClicked, this, [this] {
         DoorRecord door = door_->Record();
-        if (TravelOf(door) != ChosenTravel()) TurnDoor(door, ChosenTravel(), cap_->isChecked());
+        if (TravelOf(door) != ChosenTravel())
+            FollowTravel(door, ChosenTravel(), cap_->isChecked(), StoredDoor());
         ShowDoor(door);
     });
     connect(cap_, &QPushButton::clicked, this, [this](bool with_cap) {
@@ -100,16 +101,17 @@ void DoorForm1::ConnectBoxRules() {
     });
     connect(door_->Box(DoorBoxes::kDirection), &QLineEdit::textEdited, this,
             &DoorForm1::FollowTypedDirection);
-    const auto follow_screen = [this](DoorBoxes::Field field, void (*move_cap)(DoorRecord&)) {
+    const auto follow_screen = [this](DoorBoxes::Field field,
+                                      void (*move_cap)(DoorRecord&, const DoorRecord&)) {
         const HexBox* box = door_->Box(field);
         connect(box, &QLineEdit::textEdited, this, [this, box, move_cap] {
             DoorRecord door = door_->Record();
-            move_cap(door);
+            move_cap(door, StoredDoor());
             ShowDoor(door, box);
         });
     };
-    follow_screen(DoorBoxes::kScreenX, MoveCapToScreenX);
-    follow_screen(DoorBoxes::kScreenY, MoveCapToScreenY);
+    follow_screen(DoorBoxes::kScreenX, FollowScreenX);
+    follow_screen(DoorBoxes::kScreenY, FollowScreenY);
 }
 
 void DoorForm1::EnableButtons() {
@@ -145,15 +147,20 @@ void DoorForm1::ShowDoor(const DoorRecord& door, const HexBox* spared) {
     cap_->setText(picture.isNull() ? "Cap" : "");
 }
 
-void DoorForm1::ShowAligned(DoorRecord door, const HexBox* spared) {
+void DoorForm1::ShowAligned(DoorRecord door) {
     MoveCapToScreen(door);
-    ShowDoor(door, spared);
+    ShowDoor(door);
+}
+
+DoorRecord DoorForm1::StoredDoor() const {
+    const int door = door_list_->currentRow();
+    return door >= 0 ? Doc().CurrentRoom().RoomDoors[door].Record : DoorRecord{};
 }
 
 void DoorForm1::FollowTypedDirection() {
     DoorRecord door = door_->Record();
     if (TravelOf(door) != ChosenTravel()) {
-        TurnDoor(door, TravelOf(door), HasCap(door));
+        FollowTravel(door, TravelOf(door), HasCap(door), StoredDoor());
     } else if (HasCap(door) != cap_->isChecked()) {
         SetDirection(door, TravelOf(door), HasCap(door));
     }

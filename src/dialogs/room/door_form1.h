@@ -32,7 +32,9 @@ private:
     /// Shows a door in the boxes, the options and the cap, as it is.
     void ShowDoor(const DoorRecord& door, const HexBox* spared = nullptr);
     /// The same for a door that comes from elsewhere, whose cap is taken to lie in its screen.
-    void ShowAligned(DoorRecord door, const HexBox* spared = nullptr);
+    void ShowAligned(DoorRecord door);
+    /// The door in the boxes as the room has it, by which the boxes tell what the user changed.
+    DoorRecord StoredDoor() const;
     void FollowTypedDirection();
     Travel ChosenTravel() const { return Travel(travel_->checkedId()); }
 

@@ -63,6 +63,15 @@ TEST_F(DoorForm1Test, TheGamesDoorsKeepTheirCapsUntilTheirScreenOrDirectionChang
         EXPECT_EQ(Shown(window), door.Shown);
         Click(window, door.Option);
         EXPECT_EQ(Shown(window), door.Shown);
+        // Typed again, or turned away and back, the door keeps its cap.
+        const QStringList shown = QString(door.Shown).split(' ');
+        Type(window, "DoorProp1_5", shown[5]);
+        Type(window, "DoorProp1_6", shown[6]);
+        Type(window, "DoorProp1_2", shown[2]);
+        EXPECT_EQ(Shown(window), door.Shown);
+        Click(window, door.Option == QString("Door1_3") ? "Door1_0" : "Door1_3");
+        Click(window, door.Option);
+        EXPECT_EQ(Shown(window), door.Shown);
         Click(window, "Command3");
         EXPECT_EQ(ChangesOfSaveRoom(), "");
 
