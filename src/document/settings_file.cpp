@@ -159,8 +159,11 @@ Settings SettingsFile::LoadSettings() const {
          offset += kRoomIdLength + kFavoriteNameLength) {
         const QString room = TextAt(file, offset, kRoomIdLength);
         const QString name = TextAt(file, offset + kRoomIdLength, kFavoriteNameLength);
-        if (!room.isEmpty() || !name.isEmpty())
-            settings.FavoriteList.push_back({RoomIdAt(file, offset), name});
+        if (room.isEmpty() && name.isEmpty()) continue;
+        StoredRoomId id = RoomIdAt(file, offset);
+        // A named favourite without a room is damaged too, and keeps its zeros.
+        if (id.IsEmpty()) id = StoredRoomId(Bytes(kRoomIdLength));
+        settings.FavoriteList.push_back({id, name});
     }
     return settings;
 }

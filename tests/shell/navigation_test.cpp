@@ -137,11 +137,13 @@ TEST_F(NavigationTest, ARoomThatLeftTheListGetsAMessage) {
 
 TEST_F(NavigationTest, ADamagedRoomIdIsNamedAsItIsStoredAndKept) {
     AddFavorite(sample::kSmallRoom, "Small");
+    AddFavorite(sample::kFirstRoom, "First");
     User().TakeTexts();
     StartAgain([&] {
         Bytes file = ReadFile(Folder().SettingsPath());
         std::ranges::copy(HexBytes("37 39 01 41 38"), file.begin() + 12);
         std::ranges::copy(HexBytes("30 30 30 31 5A"), file.begin() + 955);
+        std::ranges::fill_n(file.begin() + 1000, 5, 0);
         WriteFile(Folder().SettingsPath(), file);
     });
     EXPECT_THAT(User().TakeTexts(), ElementsAre("Room \"79\\x01A8\" is not in the room list."));
@@ -150,9 +152,13 @@ TEST_F(NavigationTest, ADamagedRoomIdIsNamedAsItIsStoredAndKept) {
     ClickFavorites("mnuFavoriteList_0");
     EXPECT_THAT(User().TakeTexts(), ElementsAre("Room \"0001Z\" is not in the room list."));
     EXPECT_EQ(OpenRoom(), sample::kFirstRoom);
+    ClickFavorites("mnuFavoriteList_1");
+    EXPECT_THAT(User().TakeTexts(),
+                ElementsAre("Room \"\\x00\\x00\\x00\\x00\\x00\" is not in the room list."));
     ClickMenu("mnuExit");
-    EXPECT_EQ(HexText(ByteSpan(ReadFile(Folder().SettingsPath())).subspan(955, 10)),
-              "30 30 30 31 5A 53 6D 61 6C 6C");
+    const Bytes stored = ReadFile(Folder().SettingsPath());
+    EXPECT_EQ(HexText(ByteSpan(stored).subspan(955, 10)), "30 30 30 31 5A 53 6D 61 6C 6C");
+    EXPECT_EQ(HexText(ByteSpan(stored).subspan(1000, 10)), "00 00 00 00 00 46 69 72 73 74");
 }
 
 TEST_F(NavigationTest, WithoutARoomTheHintShowsAndNothingCanBeEdited) {
