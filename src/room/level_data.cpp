@@ -34,10 +34,15 @@ void LevelData::Resize(int block_count) {
     EndsAtLayer2 = false;
 }
 
+std::size_t LeastLevelDataSize(ByteSpan bytes) {
+    const std::size_t count = Decode<std::uint16_t>(bytes) / 2;
+    return 2 + 3 * count;
+}
+
 LevelData DecodeLevelData(ByteSpan bytes) {
     const std::size_t count = Decode<std::uint16_t>(bytes) / 2;
     const std::size_t bts_start = 2 + 2 * count;
-    const std::size_t layer2_start = bts_start + count;
+    const std::size_t layer2_start = LeastLevelDataSize(bytes);
     const std::size_t tail_start = layer2_start + 2 * count;
 
     LevelData level;

@@ -75,6 +75,9 @@ struct LevelData {
 /// Reads a decompressed block. Where it ends before its own size word says, the rest is zero.
 LevelData DecodeLevelData(ByteSpan bytes);
 
+/// How long a decompressed block must be for the size word at its front: the word, layer 1 and its BTS.
+std::size_t LeastLevelDataSize(ByteSpan bytes);
+
 /// The block as it is compressed. Throws `Error` when the format cannot hold it.
 Bytes EncodeLevelData(const LevelData& level);
 

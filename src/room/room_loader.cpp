@@ -90,6 +90,17 @@ void LoadContents(const RomImage& image, const LoadOptions& options, Room& room,
     room.RoomDoors = LoadRoomDoors(image, room.DoorTableOffset);
     LoadRoomEnemies(image, room);
     LoadRoomPLMs(image, room);
+
+    // A wrong pointer can lead into another kind of block. The room is shown as far as it goes, but a
+    // save would write over that block.
+    const std::size_t needed = LeastLevelDataSize(level.Data);
+    if (level.Data.size() < needed) {
+        image.Fail(QString("The level data of room %1 at $%2 decompresses to %3 bytes, but its size word "
+                           "calls for %4.")
+                       .arg(RoomIdText(room.Id), PadHex(level_offset, 6))
+                       .arg(level.Data.size())
+                       .arg(needed));
+    }
 }
 
 }  // namespace

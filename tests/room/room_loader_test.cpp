@@ -106,6 +106,35 @@ TEST_F(RoomLoaderTest, AFileThatEndsBeforeTheLevelDataIsSaidToBeShort) {
     }
 }
 
+TEST_F(RoomLoaderTest, LevelDataShorterThanItsSizeWordIsShownButNotWhole) {
+    // The size word 0400 calls for 2 + 1024 + 512 bytes: 512 blocks of layer 1 and their BTS.
+    const struct {
+        const char* Stream;
+        const char* Problem;
+    } cases[] = {
+        {"01 00 04  EB FF 23 81  E5 FF 07  FF", ""},
+        {"01 00 04  EB FF 23 81  E5 FE 07  FF",
+         "game.smc\n\nThe level data of room 79000 at $110000 decompresses to 1537 bytes, but its size word "
+         "calls for 1538."},
+        {"01 00 04  EB FF 23 81  E7 FF 07  FF", ""},  // Layer 2 begins.
+        {"01 00 00  FF", ""},                         // No blocks at all.
+    };
+    for (const auto& each : cases) {
+        Put(kLevel, each.Stream);
+        const LoadResult result = LoadRoomState(image_, kRoom);
+        EXPECT_EQ(result.Problem, each.Problem) << each.Stream;
+        EXPECT_EQ(result.Loaded.IsWhole(), result.Problem.isEmpty()) << each.Stream;
+    }
+    // What there is can be seen, with the doors and objects.
+    Put(kLevel, "01 00 04  EB FF 23 81  E5 FE 07  FF");
+    const Room room = LoadRoomState(image_, kRoom).Loaded;
+    EXPECT_EQ(room.Loaded, LoadStage::Records);
+    EXPECT_EQ(room.Level.Layer1Tiles, std::vector(512, BlockWord{0x8123}));
+    EXPECT_EQ(room.Level.BTSBytes.back(), 0);
+    EXPECT_EQ(room.RoomDoors.size(), 2u);
+    EXPECT_EQ(room.PLMPopulation.size(), 1u);
+}
+
 TEST_F(RoomLoaderTest, ChoosesTheFX1EntryOfTheEntryDoor) {
     const auto surface = [&](PcOffset door) {
         return Load({}, {.EntryDoorOffset = door}).CurrentFX1->SurfaceStart;

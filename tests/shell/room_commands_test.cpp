@@ -93,6 +93,42 @@ TEST_F(RoomCommandsTest, TheGunshipsLandingCodeChangesOnlyWhenTheShipIsMovedUpOr
                              .arg(PadHex(enemies + 4, 6), PadHex(enemies + 20, 6), PadHex(enemies + 36, 6)));
 }
 
+TEST_F(RoomCommandsTest, LevelDataShorterThanItsSizeWordIsShownButNeverSaved) {
+    ChooseRoom(sample::kSmallRoom);
+    const PcOffset palette = Doc().Graphics().PaletteOffset;
+    const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
+    ChooseRoom(sample::kFirstRoom);
+    // A mistyped level pointer that leads into the stream of the room's palette, to the first place where
+    // it unpacks to fewer bytes than the word at its front calls for.
+    PcOffset level = palette;
+    Bytes data;
+    const auto needed = [&] { return 2 + 3 * std::size_t(Decode<std::uint16_t>(data) / 2); };
+    do {
+        data = Image().Decompress(++level).Data;
+    } while (level < palette + 64 && (data.empty() || data.size() >= needed()));
+    ASSERT_FALSE(data.empty());
+    ASSERT_LT(data.size(), needed());
+    Patch(state, Encode(PcToSnes(level)));
+
+    ChooseRoom(sample::kSmallRoom);
+    EXPECT_THAT(User().TakeTexts(),
+                testing::ElementsAre(
+                    QString("%1\n\nThe level data of room 795A8 at $%2 decompresses to %3 bytes, but "
+                            "its size word calls for %4.")
+                        .arg(QDir::toNativeSeparators(ImagePath()), PadHex(level, 6))
+                        .arg(data.size())
+                        .arg(needed())));
+    EXPECT_EQ(Doc().CurrentRoom().Level.BlockCount(), Decode<std::uint16_t>(data) / 2) << "What it shows";
+
+    const RoomMouse mouse(Window(), Doc());
+    Show(Window());
+    mouse.Click({1, 1});
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(User().TakeTexts(),
+                testing::ElementsAre("This room did not load completely, so it cannot be saved."));
+    EXPECT_EQ(Changes(), "");
+}
+
 TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
     const RoomMouse room(Window(), Doc());
     const auto press = [&](QPoint cell, Qt::Key key) {
