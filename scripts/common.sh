@@ -1,7 +1,7 @@
 # What ./run, ./test, ./bench and .ci/run share. Sourced from the project's root.
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev cc65 libretro-bsnes-mercury-performance xvfb openbox xdotool)
+test_packages=(libgtest-dev libgmock-dev cc65 libretro-bsnes-mercury-performance xvfb openbox xdotool xclip)
 
 # Installs those of the named Debian packages that are missing. On other systems it names them.
 install_packages() {

@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <QDir>
@@ -145,6 +146,17 @@ void WriteScratchFile(const QString& path, ByteSpan bytes) {
 
 void MakeFolder(const QString& path) {
     if (!QDir().mkpath(path)) throw FileError(path, "The folder cannot be made.");
+}
+
+void FailWritesPastTheSizeLimit() {
+#ifdef SIGXFSZ
+    // A handler that does nothing, not an ignored signal: the emulator and the plug-ins that the editor
+    // starts would inherit that, and they get the system's default back.
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+#endif
 }
 
 }  // namespace telvo

@@ -36,4 +36,8 @@ void WriteScratchFile(const QString& path, ByteSpan bytes);
 /// Makes a folder and those above it. Throws `FileError`.
 void MakeFolder(const QString& path);
 
+/// Lets a write past the system's limit on the size of a file fail like any other, with its reason,
+/// where the system would otherwise end the program. Called once at start-up.
+void FailWritesPastTheSizeLimit();
+
 }  // namespace telvo

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "base/files.h"
 #include "document/document.h"
 #include "shell/rom_opening.h"
 #include "shell/telvo.h"
@@ -41,6 +42,7 @@ int RunWatcher(const QString& file, Prompter& user) {
 }  // namespace telvo
 
 int main(int argc, char** argv) {
+    telvo::FailWritesPastTheSizeLimit();
     QApplication application(argc, argv);
     telvo::ApplyLook();
     const telvo::ProgramFolder folder(QApplication::applicationDirPath());

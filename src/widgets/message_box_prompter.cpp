@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTreeView>
 
 #include "base/open_save.h"
@@ -54,6 +56,12 @@ QSpacerItem* RoomForTitle(const QWidget& box) {
     return new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
+/// Ctrl+C copies what a box says, on every system, so that a message can be passed on as it stands.
+void LetCopy(QMessageBox& box) {
+    QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated, &box,
+                     [&box] { QApplication::clipboard()->setText(box.windowTitle() + "\n\n" + box.text()); });
+}
+
 void MakeRoomForTitle(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid) grid->addItem(RoomForTitle(box), grid->rowCount(), 0, 1, -1);
@@ -79,6 +87,7 @@ Answer MessageBoxPrompter::Show(const Prompt& prompt) {
     }
     if (prompt.RightToLeft) box.setLayoutDirection(Qt::RightToLeft);
     MakeRoomForTitle(box);
+    LetCopy(box);
 
     const int pressed = box.exec();
     for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::No}) {

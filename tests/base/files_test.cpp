@@ -1,6 +1,5 @@
 #include "base/files.h"
 
-#include <csignal>
 #include <functional>
 
 #include <QDir>
@@ -119,7 +118,7 @@ TEST_F(FilesTest, WritingThroughALinkChangesItsTargetAndKeepsPermissions) {
 
 TEST_F(FilesTest, AFullDiskLeavesTheOldFileAndNoOther) {
     WriteFile(path_, old_);
-    std::signal(SIGXFSZ, SIG_IGN);
+    FailWritesPastTheSizeLimit();
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit full{100, unlimited.rlim_max};

@@ -67,6 +67,54 @@ TEST(ProgramTest, OpensARoomSavesItAndComesBackToIt) {
     });
 }
 
+TEST(ProgramTest, ASaveBeyondTheFileSizeLimitSaysWhyAndTheProgramGoesOn) {
+    if (!VirtualDesktop::IsAvailable()) GTEST_SKIP() << "Needs Xvfb, openbox, xdotool and xclip";
+    VirtualDesktop desktop;
+    const QString image = desktop.Path("sample.smc");
+    const Bytes before = ReadFile(image);
+    desktop.StartEditor(before.size() / 3);
+    desktop.WaitForRoom();
+    // A search fails when a window goes while it looks at it, and is then asked again.
+    const auto windows = [&] {
+        try {
+            return desktop.Input("search --onlyvisible --name ^TELVO$")
+                .split('\n', Qt::SkipEmptyParts)
+                .size();
+        } catch (const std::runtime_error&) {
+            return qsizetype(-1);
+        }
+    };
+    const QString window = desktop.Input("search --sync --onlyvisible --name ^TELVO$").section('\n', 0, 0);
+    desktop.Input("windowactivate --sync " + window);
+    const qsizetype before_save = windows();
+
+    // Another graphic set, as above, and Save Room.
+    desktop.Input("mousemove 755 40 click 1 mousemove 645 98 click 5 key ctrl+s");
+    WaitFor("a message", [&] { return windows() > before_save; });
+    // A message box copies what it says at Ctrl+C.
+    QString message;
+    WaitFor("the message's text", [&] {
+        desktop.Input("key ctrl+c");
+        QProcess clipboard;
+        clipboard.start("env", {"DISPLAY=" + desktop.Display(), "xclip", "-o", "-selection", "clipboard",
+                                "-t", "UTF8_STRING"});
+        clipboard.waitForFinished();
+        message = QString::fromUtf8(clipboard.readAllStandardOutput());
+        return !message.isEmpty();
+    });
+    EXPECT_THAT(message.toStdString(),
+                testing::HasSubstr("The file cannot be written: it would be larger than the system lets a "
+                                   "file grow."));
+    desktop.Input("key Return");
+    // The program is still there to close its message and then itself.
+    WaitFor("the message to close", [&] { return windows() == before_save; });
+    desktop.Input(kClickCloseButton);
+    EXPECT_EQ(desktop.WaitForEnd(), 0);
+    EXPECT_TRUE(ReadFile(image) == before);
+    EXPECT_THAT(QDir(desktop.Path("")).entryList({"sample.smc*"}, QDir::Files | QDir::Hidden),
+                testing::ElementsAre("sample.smc"));
+}
+
 TEST(BuildTest, ARebuildReplacesOnlyWhatTheUserLeftAlone) {
     const TempFolder temp;
     const auto put = [&](const QString& name, const char* text) {

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
 #endif
@@ -51,7 +52,7 @@ QString RunProgram(const QString& program, const QStringList& arguments) {
 }
 
 bool VirtualDesktop::IsAvailable() {
-    return std::ranges::none_of(QStringList{"Xvfb", "openbox", "xdotool"}, [](const QString& tool) {
+    return std::ranges::none_of(QStringList{"Xvfb", "openbox", "xdotool", "xclip"}, [](const QString& tool) {
         return QStandardPaths::findExecutable(tool).isEmpty();
     });
 }
@@ -72,7 +73,8 @@ VirtualDesktop::~VirtualDesktop() {
     }
 }
 
-void VirtualDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments) const {
+void VirtualDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments,
+                            std::function<void()> in_child) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -82,7 +84,12 @@ void VirtualDesktop::Launch(QProcess& process, const QString& program, const QSt
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(environment);
 #ifdef Q_OS_LINUX
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.setChildProcessModifier([in_child] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        in_child();
+    });
+#else
+    process.setChildProcessModifier(in_child);
 #endif
     process.start(program, arguments);
 }
@@ -103,9 +110,15 @@ void VirtualDesktop::StartDisplay() {
     WaitFor("the window manager", [&] { return QFile::exists(Path("managed")); });
 }
 
-QProcess& VirtualDesktop::StartEditor() {
+QProcess& VirtualDesktop::StartEditor(std::optional<qint64> file_size_limit) {
     editor_.setProcessChannelMode(QProcess::ForwardedChannels);
-    Launch(editor_, Path("telvo"), {});
+    Launch(editor_, Path("telvo"), {}, [file_size_limit] {
+        if (!file_size_limit) return;
+        const rlimit limit{rlim_t(*file_size_limit), rlim_t(*file_size_limit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // Whatever this process does with the signal, the editor starts with the system's default.
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
     return editor_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QFile>
 #include <QImage>
@@ -31,7 +32,8 @@ public:
     /// A file of the program folder.
     QString Path(const QString& name) const { return folder_.Path(name); }
 
-    QProcess& StartEditor();
+    /// With a limit, the system lets the editor make no file larger than that many bytes.
+    QProcess& StartEditor(std::optional<qint64> file_size_limit = {});
     /// Waits until the room view at the top left corner of the screen shows a room.
     void WaitForRoom() const;
     /// Waits until the editor has ended and its window is gone, and returns its exit code.
@@ -41,11 +43,15 @@ public:
     QString Input(const QString& commands) const;
     /// Runs another X client, such as setxkbmap, on this display.
     QString Run(const QString& program, const QStringList& arguments) const;
+    /// The display's name, for X clients that are run otherwise.
+    const QString& Display() const { return display_; }
     /// What a part of the screen shows now.
     QImage Picture(QRect area) const;
 
 private:
-    void Launch(QProcess& process, const QString& program, const QStringList& arguments) const;
+    void Launch(
+        QProcess& process, const QString& program, const QStringList& arguments,
+        std::function<void()> in_child = [] {}) const;
     void StartDisplay();
     bool ShowsRoom() const;
 

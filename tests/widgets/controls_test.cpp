@@ -132,6 +132,8 @@ TEST(MessageBoxPrompter, ShowsAPromptAndGivesItsAnswer) {
         "MessageBox", [&] { answer = prompter.Show(prompt); },
         [](QWidget& box) {
             EXPECT_EQ(box.windowTitle(), "TELVO");
+            PressKey(box, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text(), "TELVO\n\n<END> Copy?");
             PressKey(box, Qt::Key_Return);
         });
     EXPECT_EQ(answer, Answer::No);
