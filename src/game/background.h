@@ -12,6 +12,9 @@ namespace telvo {
 /// A page of a background is a square of this many tiles.
 inline constexpr int kBackgroundColumns = 32;
 inline constexpr int kBackgroundPageWords = kBackgroundColumns * kBackgroundColumns;
+/// The most bytes that a background holds: 64 x 64 tiles, the largest tile map that the console's layers
+/// take.
+inline constexpr int kBackgroundCapacity = 0x2000;
 
 /// The tile map of a room without layer 2, row by row and page after page.
 struct BackgroundTilemap {

@@ -10,10 +10,15 @@ namespace {
 
 constexpr std::uint8_t kFreeByte = 0xFF;
 
-/// Bytes that do not unpack may be anything, so they count as no stream.
-int StoredStreamSize(const RomImage& image, PcOffset offset) {
+/// A stream that unpacks to more than its kind of block holds has run on over other data.
+bool IsDamaged(const Decompressed& stored, int capacity) {
+    return std::ssize(stored.Data) > capacity;
+}
+
+/// Bytes that do not unpack may be anything, so they count as no stream, and so does a damaged stream.
+int StoredStreamSize(const RomImage& image, PcOffset offset, int capacity) {
     const Decompressed stored = image.Decompress(offset);
-    return stored.Data.empty() ? 0 : stored.StreamSize;
+    return stored.Data.empty() || IsDamaged(stored, capacity) ? 0 : stored.StreamSize;
 }
 
 /// Another packer may have made a shorter stream of the same data, which is best left as it is.
@@ -24,7 +29,7 @@ bool HoldsAlready(const RomImage& image, const CompressedBlock& block) {
 bool MayWrite(const RomImage& image, const CompressedBlock& block, Prompter& user) {
     const int size = int(block.Stream.size());
     image.Span(block.Offset, size);  // Throws: no answer would make the image longer.
-    const int room = RoomForStream(image, block.Offset);
+    const int room = RoomForStream(image, block.Offset, block.Capacity);
     return size <= room ||
            AskToOverwrite(user, QString("The %1 at $%2 will overwrite the data that follows.\n"
                                         "Allowed=%3 | Used=%4\n\n")
@@ -35,11 +40,23 @@ bool MayWrite(const RomImage& image, const CompressedBlock& block, Prompter& use
 
 }  // namespace
 
-int RoomForStream(const RomImage& image, PcOffset offset) {
-    const int stored = StoredStreamSize(image, offset);
+int RoomForStream(const RomImage& image, PcOffset offset, int capacity) {
+    const int stored = StoredStreamSize(image, offset, capacity);
     const ByteSpan rest = image.From(offset + stored);
     const auto used = std::ranges::find_if(rest, [](std::uint8_t byte) { return byte != kFreeByte; });
     return stored + int(used - rest.begin());
+}
+
+void TellIfDamaged(Prompter& user, const RomImage& image, const QString& name, PcOffset offset,
+                   int capacity) {
+    const Decompressed stored = image.Decompress(offset);
+    if (!IsDamaged(stored, capacity)) return;
+    user.Tell(QString("The stream of the %1 at $%2 is damaged: it unpacks to %3 bytes, and this kind of "
+                      "block holds at most %4.\nA save writes only the new stream there.")
+                  .arg(name, PadHex(offset, 6))
+                  .arg(stored.Data.size())
+                  .arg(capacity),
+              "Damaged block.", Icon::Warning);
 }
 
 bool AskToOverwrite(Prompter& user, const QString& reason) {
@@ -58,7 +75,8 @@ bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>
 
     rom.Edit([&](RomImage& image) {
         for (const CompressedBlock& block : changed) {
-            image.WriteBytes(block.Offset, Bytes(StoredStreamSize(image, block.Offset), kFreeByte));
+            image.WriteBytes(block.Offset,
+                             Bytes(StoredStreamSize(image, block.Offset, block.Capacity), kFreeByte));
         }
         for (const CompressedBlock& block : changed) image.WriteBytes(block.Offset, block.Stream);
     });

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "base/bytes.h"
+#include "rom/codec.h"
 
 namespace telvo {
 
@@ -13,6 +14,9 @@ struct SpecialGraphic {
     const char* Name;
     const char* Kind;  ///< The format to choose in a tile editor.
 };
+
+/// They may fill the whole video memory, so only a stream that does not unpack is damaged.
+inline constexpr int kSpecialGraphicsCapacity = kLargestBlock;
 
 /// In the order of the lines of `special_gfx.txt`.
 inline constexpr std::array<SpecialGraphic, 17> kSpecialGraphicsList = {{

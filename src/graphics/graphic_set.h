@@ -15,6 +15,14 @@ inline constexpr int kCREBlocks = 256;
 inline constexpr int kPaletteRowColors = 16;
 inline constexpr int kLevelPaletteColors = 8 * kPaletteRowColors;
 
+/// The most bytes that the graphics of the CRE or of the scenery hold: 1024 tiles of 32 bytes, all that a
+/// tile map word can name.
+inline constexpr int kTileGraphicsCapacity = 0x8000;
+/// The most bytes that a tile table of the CRE or of the scenery holds: 1024 blocks of four words.
+inline constexpr int kTileTableCapacity = 0x2000;
+/// The most bytes that a level palette holds: 256 colours, the console's whole colour memory.
+inline constexpr int kLevelPaletteCapacity = 0x200;
+
 /// One block as its four tiles: top left, top right, bottom left, bottom right.
 using TileTableEntry = std::array<TilemapWord, 4>;
 

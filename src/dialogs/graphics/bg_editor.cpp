@@ -86,15 +86,18 @@ void BG_Editor::ConnectPainting() {
 }
 
 void BG_Editor::RipFromRom() {
-    Bytes bytes = Rom().Read().Decompress(map_offset_).Data;
+    const RomImage image = Rom().Read();
+    Bytes bytes = image.Decompress(map_offset_).Data;
     if (bytes.size() < sizeof(TilemapWord)) bytes.clear();
-    if (CheckRipped(User(), bytes, map_offset_)) SetMap(bytes);
+    if (!CheckRipped(User(), bytes, map_offset_)) return;
+    TellIfDamaged(User(), image, "background", map_offset_, kBackgroundCapacity);
+    SetMap(bytes);
 }
 
 void BG_Editor::SaveToRom() {
     const Bytes stream = RecompressBytes(EncodeBackground(map_));
     User().Tell("Recompressed size is: $" + Hex(std::uint32_t(stream.size())));
-    SaveCompressedBlocks(Rom(), {{"background", map_offset_, stream}}, User());
+    SaveCompressedBlocks(Rom(), {{"background", map_offset_, stream, kBackgroundCapacity}}, User());
 }
 
 void BG_Editor::OpenFile() {

@@ -1,18 +1,39 @@
 #include "dialogs/graphics/graphic_editor.h"
 
+#include <tuple>
+
 #include <QPainter>
 
 #include "dialogs/graphics/block_files.h"
 #include "dialogs/graphics/block_preview.h"
 #include "dialogs/graphics/special_graphics_panel.h"
+#include "game/compressed_block.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
 
 namespace telvo {
+namespace {
+
+/// By the names that the saves give them.
+void TellDamagedBlocks(Document& document, const GraphicSet& set) {
+    const std::tuple<const char*, PcOffset, int> blocks[] = {
+        {"CRE graphics", set.CREGraphicsOffset, kTileGraphicsCapacity},
+        {"CRE tile table", set.CRETileTableOffset, kTileTableCapacity},
+        {"scenery graphics", set.SceneryGraphicsOffset, kTileGraphicsCapacity},
+        {"scenery tile table", set.SceneryTileTableOffset, kTileTableCapacity},
+        {"level palette", set.PaletteOffset, kLevelPaletteCapacity},
+    };
+    const RomImage image = document.Rom().Read();
+    for (const auto& [name, offset, capacity] : blocks)
+        TellIfDamaged(document.User(), image, name, offset, capacity);
+}
+
+}  // namespace
 
 GraphicEditor::GraphicEditor(Document& document, QWidget* parent)
     : Dialog(document, "GraphicEditor", "Level Palette and Tile Table Editor", parent) {
     const GraphicSet set = RefreshTemporaryGraphics(Doc());
+    TellDamagedBlocks(Doc(), set);
     palette_ = new LevelPalettePanel(Doc(), set);
     tile_tables_ = new TileTablePanel(Doc(), set);
     auto* preview = new BlockPreview;

@@ -67,7 +67,8 @@ bool SaveTilesetGraphics(Document& document, SetPart part) {
     if (!CheckBlockFile(user, *file)) return false;
 
     const CompressedBlock block = {cre ? "CRE graphics" : "scenery graphics",
-                                   TilesOffset(StoredSet(document), part), RecompressBytes(*file)};
+                                   TilesOffset(StoredSet(document), part), RecompressBytes(*file),
+                                   kTileGraphicsCapacity};
     user.Tell("Recompressed size = $" + Hex(std::uint32_t(block.Stream.size())));
     return SaveCompressedBlocks(document.Rom(), {block}, user);
 }

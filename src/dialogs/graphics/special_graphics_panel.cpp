@@ -41,10 +41,16 @@ PcOffset SpecialGraphicsPanel::ChosenOffset() const {
     return ParseHex(text);
 }
 
+QString SpecialGraphicsPanel::BlockName() const {
+    return names_->currentText() + " graphics";
+}
+
 void SpecialGraphicsPanel::Rip() {
     const PcOffset offset = ChosenOffset();
-    const Bytes graphics = document_.Rom().Read().Decompress(offset).Data;
+    const RomImage image = document_.Rom().Read();
+    const Bytes graphics = image.Decompress(offset).Data;
     if (!CheckRipped(document_.User(), graphics, offset)) return;
+    TellIfDamaged(document_.User(), image, BlockName(), offset, kSpecialGraphicsCapacity);
     const QString path = WriteSideFile(document_.Rom(), "_" + offsets_->currentText() + ".gfx", graphics);
     document_.User().Tell("GFX save to:\n" + path + "\n\nThese graphics are " +
                           kSpecialGraphicsList[names_->currentIndex()].Kind);
@@ -56,7 +62,7 @@ void SpecialGraphicsPanel::Save() {
     const std::optional<Bytes> file = OpenBlockFile(user, kGraphicsFilter, {"No file selected!", "Oops!"});
     if (!file || !CheckBlockFile(user, *file)) return;
     SaveCompressedBlocks(document_.Rom(),
-                         {{names_->currentText() + " graphics", offset, RecompressBytes(*file)}}, user);
+                         {{BlockName(), offset, RecompressBytes(*file), kSpecialGraphicsCapacity}}, user);
 }
 
 }  // namespace telvo

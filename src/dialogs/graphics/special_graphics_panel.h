@@ -15,6 +15,8 @@ public:
 private:
     /// Throws `FileError` when the data file gives none.
     PcOffset ChosenOffset() const;
+    /// What the user is told the chosen block is.
+    QString BlockName() const;
     void Rip();
     void Save();
 

@@ -186,11 +186,12 @@ void TileTablePanel::SaveToRom(const TileTables& tables) {
     std::vector<CompressedBlock> blocks;
     // A table that could not be unpacked is left for the user to repair.
     if (!tables.CRE.empty()) {
-        blocks.push_back({"CRE tile table", stored.CRETileTableOffset, RecompressBytes(tables.CRE)});
+        blocks.push_back(
+            {"CRE tile table", stored.CRETileTableOffset, RecompressBytes(tables.CRE), kTileTableCapacity});
     }
     if (!tables.Scenery.empty()) {
-        blocks.push_back(
-            {"scenery tile table", stored.SceneryTileTableOffset, RecompressBytes(tables.Scenery)});
+        blocks.push_back({"scenery tile table", stored.SceneryTileTableOffset,
+                          RecompressBytes(tables.Scenery), kTileTableCapacity});
     }
     if (!SaveCompressedBlocks(document_.Rom(), blocks, document_.User())) return;
     tables_ = tables;

@@ -93,6 +93,38 @@ TEST_F(BGEditorTest, StampsTheClipboardAtTheStartOrUnderTheMouse) {
               "000000: 01; 000002: 02; 000040: 03; 000042: 04; 00013E: 01 20 02; 00017E: 03; 000180: 04");
 }
 
+TEST_F(BGEditorTest, ADamagedStreamIsReportedAndItsSaveWritesNothingPastTheNewStream) {
+    // One-byte literals up to the scenery graphics of set 1, whose stream then ends the map's: 20031
+    // zeros and 0x5000 bytes, over the next blocks.
+    Patch(kMap, Bytes(kSceneryGraphics - kMap));
+    const Bytes damaged = Unpacked(kMap);
+    const RomImage before = Image();
+    const QString message =
+        "The stream of the background at $1CA9AB is damaged: it unpacks to 40511 bytes, and this kind of "
+        "block holds at most 8192.\nA save writes only the new stream there.";
+    Open(kMap);
+    Menu("BGCommand1_0");
+    EXPECT_THAT(User().TakeTexts(), ElementsAre(message, message));
+
+    Click(Control("Picture2"), Cell(2, 1));
+    Click(Editor(), "Command1_3");
+    Click(Map(), Cell(1, 0));
+    Bytes edited = damaged;
+    edited[2] = 0x12;
+    edited[3] = 0x0C;
+    const Bytes stream = RecompressBytes(edited);
+    User().WillAnswer(Answer::Yes);
+    Menu("BGCommand1_3");
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].Title, "Overwrite?");
+    EXPECT_THAT(prompts[1].Text.toStdString(),
+                testing::HasSubstr("Allowed=0 | Used=" + std::to_string(stream.size())));
+    RomImage expected = before;
+    expected.WriteBytes(kMap, stream);
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+}
+
 TEST_F(BGEditorTest, TheFileAndTheImageGiveBackWhatTheyWereGiven) {
     Doc().OpenRoom(sample::kRoomWithBackground);
     Open(sample::kBackgroundMap);

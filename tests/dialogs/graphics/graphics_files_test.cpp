@@ -77,6 +77,34 @@ TEST_F(GraphicsFilesTest, GraphicsThatDoNotUnpackAreReportedAndNotRipped) {
     EXPECT_FALSE(QFile::exists(Path("game_001.gfx")));
 }
 
+TEST_F(GraphicsFilesTest, OpeningTellsOfEachBlockThatUnpacksToMoreThanItsKindHolds) {
+    const std::tuple<PcOffset, const char*, int> cases[] = {
+        {kCREGraphics, "CRE graphics", 0x8000},
+        {kCRETable, "CRE tile table", 0x2000},
+        {kSceneryGraphics, "scenery graphics", 0x8000},
+        {kSceneryTable, "scenery tile table", 0x2000},
+        {kPalette, "level palette", 0x200},
+    };
+    for (const auto& [block, name, capacity] : cases) {
+        // Last the largest that fits, which then leaves the blocks of the next cases alone.
+        for (const int size : {capacity + 1, capacity}) {
+            Patch(block, RecompressBytes(Bytes(size)));
+            Open();
+            const QStringList texts = User().TakeTexts();
+            if (size == capacity) {
+                EXPECT_THAT(texts, ElementsAre()) << name;
+                continue;
+            }
+            EXPECT_THAT(texts, ElementsAre(QString("The stream of the %1 at $%2 is damaged: it unpacks to %3 "
+                                                   "bytes, and this kind of block holds at most %4.\n"
+                                                   "A save writes only the new stream there.")
+                                               .arg(name, QString::number(block, 16).toUpper())
+                                               .arg(size)
+                                               .arg(capacity)));
+        }
+    }
+}
+
 TEST_F(GraphicsFilesTest, ThePopUpsGiveThePointers) {
     Open();
     Menu("PointerPopUpCommand1_0");
