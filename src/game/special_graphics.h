@@ -15,7 +15,8 @@ struct SpecialGraphic {
     const char* Kind;  ///< The format to choose in a tile editor.
 };
 
-/// They may fill the whole video memory, so only a stream that does not unpack is damaged.
+/// They may fill the whole video memory, so only a stream that does not unpack is damaged, and that is
+/// told when they are ripped.
 inline constexpr int kSpecialGraphicsCapacity = kLargestBlock;
 
 /// In the order of the lines of `special_gfx.txt`.

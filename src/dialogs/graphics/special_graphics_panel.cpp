@@ -47,10 +47,8 @@ QString SpecialGraphicsPanel::BlockName() const {
 
 void SpecialGraphicsPanel::Rip() {
     const PcOffset offset = ChosenOffset();
-    const RomImage image = document_.Rom().Read();
-    const Bytes graphics = image.Decompress(offset).Data;
+    const Bytes graphics = document_.Rom().Read().Decompress(offset).Data;
     if (!CheckRipped(document_.User(), graphics, offset)) return;
-    TellIfDamaged(document_.User(), image, BlockName(), offset, kSpecialGraphicsCapacity);
     const QString path = WriteSideFile(document_.Rom(), "_" + offsets_->currentText() + ".gfx", graphics);
     document_.User().Tell("GFX save to:\n" + path + "\n\nThese graphics are " +
                           kSpecialGraphicsList[names_->currentIndex()].Kind);
