@@ -8,6 +8,9 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/hex.h"
+#include "document/known_blocks.h"
+#include "game/special_graphics.h"
 #include "room/offset_list.h"
 
 namespace telvo {
@@ -44,6 +47,24 @@ void Document::OpenRom(const RomFile& rom) {
 
 void Document::RemoveWorkFile() {
     if (rom_.IsOpen()) KillFile(WorkFilePath(), prompter_);
+}
+
+BlockMap Document::KnownBlocks(const RomImage& image) const {
+    BlockLists lists{.Rooms = room_list_,
+                     .LevelEntries = ParseOffsetList(ReadFileIfPresent(folder_.File("level_entries.txt")))};
+    for (const QString& offset :
+         ParseSpecialGraphicsOffsets(ReadFileIfPresent(folder_.File("special_gfx.txt")))) {
+        if (!offset.isEmpty()) lists.SpecialGraphics.push_back(ParseHex(offset));
+    }
+    // The CRE of the open room, which a patch may choose among several, and the game's own.
+    for (const int cre : {room_.CRENumber(), 0}) {
+        try {
+            lists.CRE.push_back(FindCRE(image, cre, name_switch_ == NameSwitch::Q));
+        } catch (const RomError&) {
+            // A file that ends before the game's code names no CRE.
+        }
+    }
+    return FindKnownBlocks(image, lists);
 }
 
 bool Document::IsListed(RoomId room) const {
@@ -83,7 +104,8 @@ LoadResult Document::LoadOtherRoom(const RomImage& image, RoomId room) const {
 void Document::Load(RoomId room, StateChoice choice, FirstScreen first_screen) {
     const RomImage image = rom_.Read();
     LoadResult result =
-        LoadRoomState(image, room, choice, {features_.PLMBank, hand_over_.EntryDoorOffset, name_switch_});
+        LoadRoomState(image, room, choice,
+                      {features_.PLMBank, hand_over_.EntryDoorOffset, name_switch_, KnownBlocks(image)});
     WriteLevelFiles(image, result);
     room_ = std::move(result.Loaded);
     settings_.MostRecentRoom = room;

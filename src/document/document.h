@@ -15,6 +15,7 @@
 #include "document/settings_file.h"
 #include "graphics/graphic_set.h"
 #include "graphics/graphic_sheet.h"
+#include "rom/block_map.h"
 #include "rom/rom_features.h"
 #include "rom/rom_file.h"
 #include "room/room.h"
@@ -59,6 +60,8 @@ public:
     void OpenRom(const RomFile& rom);
     /// Deletes the level work file, which lies beside the image while a room is open.
     void RemoveWorkFile();
+    /// Where the game's compressed blocks begin in `image`, by its tables and the data files.
+    BlockMap KnownBlocks(const RomImage& image) const;
 
     // The room
 

@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/prompter.h"
+#include "rom/block_map.h"
 #include "rom/codec.h"
 #include "rom/rom_file.h"
 
@@ -23,12 +24,22 @@ struct CompressedBlock {
     int Capacity = kLargestBlock;
 };
 
-/// How long a stream at `offset` may be: the one found there, and the free bytes that follow it. A stored
-/// stream that unpacks to more than `capacity` bytes counts as none.
-int RoomForStream(const RomImage& image, PcOffset offset, int capacity);
+/// Why the stream stored at `offset` cannot be trusted to end where it does: it unpacks to more than
+/// `capacity` bytes, or it runs on over the start of another of the `known` blocks. Empty when it can be
+/// trusted, and when it does not unpack at all.
+QString StreamDamage(const RomImage& image, const BlockMap& known, PcOffset offset, int capacity);
 
-/// Tells the user when the stream of the `name` at `offset` unpacks to more than `capacity` bytes.
-void TellIfDamaged(Prompter& user, const RomImage& image, const QString& name, PcOffset offset, int capacity);
+/// Of a stored block, what an editor keeps: at most what its kind holds, so that its save writes a block
+/// of the right size.
+Bytes KeptOfBlock(Bytes unpacked, int capacity);
+
+/// How long a stream at `offset` may be: the one found there, and the free bytes that follow it up to
+/// the next known block. A stored stream that does not unpack or is damaged counts as none.
+int RoomForStream(const RomImage& image, const BlockMap& known, PcOffset offset, int capacity);
+
+/// Tells the user when the stream of the `name` at `offset` is damaged.
+void TellIfDamaged(Prompter& user, const RomImage& image, const BlockMap& known, const QString& name,
+                   PcOffset offset, int capacity);
 
 /// Asks whether to write data that is longer than its room, after `reason` if there is one.
 bool AskToOverwrite(Prompter& user, const QString& reason = {});
@@ -36,6 +47,7 @@ bool AskToOverwrite(Prompter& user, const QString& reason = {});
 /// Writes all the blocks or, when one is too long and the user declines, none. A block whose data the
 /// image holds already stays as it is. What a shorter stream leaves of the old one becomes free space,
 /// so that the block can grow again; of a damaged one, nothing past the new stream is touched.
-bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>& blocks, Prompter& user);
+bool SaveCompressedBlocks(const RomFile& rom, const BlockMap& known,
+                          const std::vector<CompressedBlock>& blocks, Prompter& user);
 
 }  // namespace telvo

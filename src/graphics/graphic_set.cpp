@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/compressed_block.h"
+
 namespace telvo {
 namespace {
 
@@ -69,11 +71,15 @@ GraphicSet LoadGraphicSet(const RomImage& image, int number, CRELocation cre) {
     set.SceneryTileTableOffset = SnesToPc(entry.TileTable);
     set.PaletteOffset = SnesToPc(entry.Palette);
 
-    set.CREGraphics = image.Decompress(set.CREGraphicsOffset).Data;
-    set.CRETileTable = image.Decompress(set.CRETileTableOffset).Data;
-    set.SceneryGraphics = image.Decompress(set.SceneryGraphicsOffset).Data;
-    set.SceneryTileTable = image.Decompress(set.SceneryTileTableOffset).Data;
-    const Bytes palette = image.Decompress(set.PaletteOffset).Data;
+    // A damaged stream may unpack to far more than its kind holds, over its neighbours.
+    const auto unpack = [&](PcOffset offset, int capacity) {
+        return KeptOfBlock(image.Decompress(offset).Data, capacity);
+    };
+    set.CREGraphics = unpack(set.CREGraphicsOffset, kTileGraphicsCapacity);
+    set.CRETileTable = unpack(set.CRETileTableOffset, kTileTableCapacity);
+    set.SceneryGraphics = unpack(set.SceneryGraphicsOffset, kTileGraphicsCapacity);
+    set.SceneryTileTable = unpack(set.SceneryTileTableOffset, kTileTableCapacity);
+    const Bytes palette = unpack(set.PaletteOffset, kLevelPaletteCapacity);
     set.LevelPalette = DecodeArray<SnesColor>(palette, 0, palette.size() / 2);
     return set;
 }

@@ -48,7 +48,7 @@ struct CRELocation {
 CRELocation FindCRE(const RomImage& image, int cre_number, bool fixed_cre_graphics);
 
 /// The blocks and colours of a room: the CRE and one set's own scenery, decompressed. A part whose
-/// stream is damaged is empty.
+/// stream does not unpack is empty, and one that unpacks to more than its kind holds is cut to that.
 struct GraphicSet {
     int Number = 1;  ///< 1 to 29.
 

@@ -1,5 +1,7 @@
 #include "room/room_loader.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/hex.h"
 #include "room/room_var.h"
@@ -59,6 +61,28 @@ std::uint8_t FindEnemyBank(const RomImage& image, const Room& room, NameSwitch n
     return kStandardEnemyBank;
 }
 
+/// A level pointer that leads to another kind of block, or into any block, names data that is not this
+/// room's, however well it unpacks. States may share level data, so the start of listed data is fine.
+void CheckLevelPlace(const RomImage& image, const BlockMap& known, RoomId room, PcOffset level_offset) {
+    const std::vector<KnownBlock> nearest = known.NearestAtOrBefore(level_offset);
+    if (nearest.empty()) return;
+    const PcOffset start = nearest.front().Start;
+    const auto other = std::ranges::find_if(
+        nearest, [](const KnownBlock& block) { return block.Kind != BlockKind::LevelData; });
+    const KnownBlock& block = other == nearest.end() ? nearest.front() : *other;
+    if (start == level_offset) {
+        if (other == nearest.end()) return;
+        image.Fail(
+            QString("The level pointer of room %1 leads to the start of the %2 at $%3, not to level data.")
+                .arg(RoomIdText(room), BlockKindName(block.Kind), PadHex(start, 6)));
+    }
+    if (level_offset >= start + image.Decompress(start).StreamSize) return;
+    image.Fail(QString("The level pointer of room %1 leads to $%2, %3 bytes into the %4 at $%5.")
+                   .arg(RoomIdText(room), PadHex(level_offset, 6))
+                   .arg(level_offset - start)
+                   .arg(BlockKindName(block.Kind), PadHex(start, 6)));
+}
+
 void LoadContents(const RomImage& image, const LoadOptions& options, Room& room, Decompressed& level) {
     room.CurrentRoomVar = ReadRoomVar(image, room.CurrentState.RoomVarPointer);
     room.EnemyBank = FindEnemyBank(image, room, options.Switch);
@@ -101,6 +125,7 @@ void LoadContents(const RomImage& image, const LoadOptions& options, Room& room,
                        .arg(level.Data.size())
                        .arg(needed));
     }
+    CheckLevelPlace(image, options.KnownBlocks, room.Id, level_offset);
 }
 
 }  // namespace

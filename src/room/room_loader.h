@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "rom/block_map.h"
 #include "rom/rom_image.h"
 #include "room/room.h"
 
@@ -22,6 +23,8 @@ struct LoadOptions {
     std::uint8_t PLMBank = kRoomBank;
     PcOffset EntryDoorOffset = 0;  ///< The door that the room is entered through, if any.
     NameSwitch Switch = NameSwitch::None;
+    /// Where the game's blocks begin, which the level pointer must not lead into.
+    BlockMap KnownBlocks;
 };
 
 struct LoadResult {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <tuple>
 
 #include <QTest>
@@ -127,6 +128,45 @@ TEST_F(RoomCommandsTest, LevelDataShorterThanItsSizeWordIsShownButNeverSaved) {
     EXPECT_THAT(User().TakeTexts(),
                 testing::ElementsAre("This room did not load completely, so it cannot be saved."));
     EXPECT_EQ(Changes(), "");
+}
+
+TEST_F(RoomCommandsTest, ALevelPointerIntoAnotherBlockIsShownButNeverSaved) {
+    // Level data as the small room needs it: the size word 0200 as a literal, then 768 zeros as one long
+    // fill, E4 | (768 - 1) >> 8, (768 - 1) & FF, 00, and the end.
+    constexpr const char* kLevelStream = "01 00 02 E6 FF 00 FF";
+    ChooseRoom(sample::kSmallRoom);
+    const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
+    const PcOffset own_level = SnesToPc(Doc().CurrentRoom().CurrentState.LevelDataPointer);
+    const RomImage original = Image();
+    const std::tuple<PcOffset, const char*, const char*> cases[] = {
+        // The start of a background.
+        {sample::kLongBackgroundMap, "",
+         "leads to the start of the background at $1CA9AB, not to level data."},
+        // Two bytes into the room's own listed level data, behind a literal of one byte.
+        {own_level + 2, "00 AA ", "leads to $%1, 2 bytes into the level data at $%2."},
+    };
+    for (const auto& [level, before, problem] : cases) {
+        Patch(0, original.File());
+        Patch(level - int(std::strlen(before)) / 3, HexBytes((std::string(before) + kLevelStream).c_str()));
+        Patch(state, Encode(PcToSnes(level)));
+        ASSERT_EQ(Image().Decompress(level).Data.size(), 2u + 3 * 256);
+
+        ChooseRoom(sample::kFirstRoom);
+        ChooseRoom(sample::kSmallRoom);
+        EXPECT_THAT(
+            User().TakeTexts(),
+            testing::ElementsAre(
+                QString("%1\n\nThe level pointer of room 795A8 ").arg(QDir::toNativeSeparators(ImagePath())) +
+                QString(problem).arg(PadHex(level, 6), PadHex(own_level, 6))))
+            << level;
+        const RoomMouse mouse(Window(), Doc());
+        Show(Window());
+        mouse.Click({1, 1});
+        PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_THAT(User().TakeTexts(),
+                    testing::ElementsAre("This room did not load completely, so it cannot be saved."));
+        EXPECT_EQ(Changes(), "");
+    }
 }
 
 TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {

@@ -70,6 +70,8 @@ inline constexpr RoomId kMode7Room = 0x7E0B5;
 /// Its background is one page long, and the next one's stream follows at once.
 inline constexpr RoomId kRoomWithBackground = 0x7A75D;
 inline constexpr PcOffset kBackgroundMap = 0x1CA634;
+/// The one-page background of Maridia's rooms. The long one below follows it at once.
+inline constexpr PcOffset kBackgroundBeforeLongOne = 0x1CA8B5;
 /// Its background is two pages long, and free space follows.
 inline constexpr RoomId kRoomWithLongBackground = 0x7DAAE;
 inline constexpr PcOffset kLongBackgroundMap = 0x1CA9AB;

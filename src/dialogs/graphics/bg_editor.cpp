@@ -90,14 +90,15 @@ void BG_Editor::RipFromRom() {
     Bytes bytes = image.Decompress(map_offset_).Data;
     if (bytes.size() < sizeof(TilemapWord)) bytes.clear();
     if (!CheckRipped(User(), bytes, map_offset_)) return;
-    TellIfDamaged(User(), image, "background", map_offset_, kBackgroundCapacity);
-    SetMap(bytes);
+    TellIfDamaged(User(), image, Doc().KnownBlocks(image), "background", map_offset_, kBackgroundCapacity);
+    SetMap(KeptOfBlock(std::move(bytes), kBackgroundCapacity));
 }
 
 void BG_Editor::SaveToRom() {
     const Bytes stream = RecompressBytes(EncodeBackground(map_));
     User().Tell("Recompressed size is: $" + Hex(std::uint32_t(stream.size())));
-    SaveCompressedBlocks(Rom(), {{"background", map_offset_, stream, kBackgroundCapacity}}, User());
+    SaveCompressedBlocks(Rom(), Doc().KnownBlocks(Rom().Read()),
+                         {{"background", map_offset_, stream, kBackgroundCapacity}}, User());
 }
 
 void BG_Editor::OpenFile() {

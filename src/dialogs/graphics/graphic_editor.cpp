@@ -24,8 +24,9 @@ void TellDamagedBlocks(Document& document, const GraphicSet& set) {
         {"level palette", set.PaletteOffset, kLevelPaletteCapacity},
     };
     const RomImage image = document.Rom().Read();
+    const BlockMap known = document.KnownBlocks(image);
     for (const auto& [name, offset, capacity] : blocks)
-        TellIfDamaged(document.User(), image, name, offset, capacity);
+        TellIfDamaged(document.User(), image, known, name, offset, capacity);
 }
 
 }  // namespace

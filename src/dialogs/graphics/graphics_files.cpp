@@ -66,11 +66,12 @@ bool SaveTilesetGraphics(Document& document, SetPart part) {
     }
     if (!CheckBlockFile(user, *file)) return false;
 
+    const RomImage image = document.Rom().Read();
     const CompressedBlock block = {cre ? "CRE graphics" : "scenery graphics",
-                                   TilesOffset(StoredSet(document), part), RecompressBytes(*file),
+                                   TilesOffset(document.ReadGraphics(image), part), RecompressBytes(*file),
                                    kTileGraphicsCapacity};
     user.Tell("Recompressed size = $" + Hex(std::uint32_t(block.Stream.size())));
-    return SaveCompressedBlocks(document.Rom(), {block}, user);
+    return SaveCompressedBlocks(document.Rom(), document.KnownBlocks(image), {block}, user);
 }
 
 void ShowGraphicsPointers(Document& document, SetPart part) {

@@ -47,8 +47,11 @@ QString SpecialGraphicsPanel::BlockName() const {
 
 void SpecialGraphicsPanel::Rip() {
     const PcOffset offset = ChosenOffset();
-    const Bytes graphics = document_.Rom().Read().Decompress(offset).Data;
+    const RomImage image = document_.Rom().Read();
+    const Bytes graphics = image.Decompress(offset).Data;
     if (!CheckRipped(document_.User(), graphics, offset)) return;
+    TellIfDamaged(document_.User(), image, document_.KnownBlocks(image), BlockName(), offset,
+                  kSpecialGraphicsCapacity);
     const QString path = WriteSideFile(document_.Rom(), "_" + offsets_->currentText() + ".gfx", graphics);
     document_.User().Tell("GFX save to:\n" + path + "\n\nThese graphics are " +
                           kSpecialGraphicsList[names_->currentIndex()].Kind);
@@ -59,7 +62,7 @@ void SpecialGraphicsPanel::Save() {
     Prompter& user = document_.User();
     const std::optional<Bytes> file = OpenBlockFile(user, kGraphicsFilter, {"No file selected!", "Oops!"});
     if (!file || !CheckBlockFile(user, *file)) return;
-    SaveCompressedBlocks(document_.Rom(),
+    SaveCompressedBlocks(document_.Rom(), document_.KnownBlocks(document_.Rom().Read()),
                          {{BlockName(), offset, RecompressBytes(*file), kSpecialGraphicsCapacity}}, user);
 }
 

@@ -182,7 +182,8 @@ void TileTablePanel::ShowChosenRow() {
 }
 
 void TileTablePanel::SaveToRom(const TileTables& tables) {
-    const GraphicSet stored = document_.ReadGraphics(document_.Rom().Read());
+    const RomImage image = document_.Rom().Read();
+    const GraphicSet stored = document_.ReadGraphics(image);
     std::vector<CompressedBlock> blocks;
     // A table that could not be unpacked is left for the user to repair.
     if (!tables.CRE.empty()) {
@@ -193,7 +194,8 @@ void TileTablePanel::SaveToRom(const TileTables& tables) {
         blocks.push_back({"scenery tile table", stored.SceneryTileTableOffset,
                           RecompressBytes(tables.Scenery), kTileTableCapacity});
     }
-    if (!SaveCompressedBlocks(document_.Rom(), blocks, document_.User())) return;
+    if (!SaveCompressedBlocks(document_.Rom(), document_.KnownBlocks(image), blocks, document_.User()))
+        return;
     tables_ = tables;
     quarters_->SetEntry(tables_.Entry(block_));
     document_.ReloadGraphics();

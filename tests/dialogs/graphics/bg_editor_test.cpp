@@ -109,7 +109,9 @@ TEST_F(BGEditorTest, ADamagedStreamIsReportedAndItsSaveWritesNothingPastTheNewSt
     Click(Control("Picture2"), Cell(2, 1));
     Click(Editor(), "Command1_3");
     Click(Map(), Cell(1, 0));
+    // The editor keeps what a background holds, so its save makes one of the right size.
     Bytes edited = damaged;
+    edited.resize(0x2000);
     edited[2] = 0x12;
     edited[3] = 0x0C;
     const Bytes stream = RecompressBytes(edited);
@@ -123,6 +125,36 @@ TEST_F(BGEditorTest, ADamagedStreamIsReportedAndItsSaveWritesNothingPastTheNewSt
     RomImage expected = before;
     expected.WriteBytes(kMap, stream);
     EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+}
+
+TEST_F(BGEditorTest, AStreamThatRunsOnThroughTheNextBackgroundIsToldAndItsSaveLeavesThatOneAlone) {
+    // A map of one literal that fills its place up to the next map, with no end mark, so that it goes on
+    // through the stream of the next one. A long literal of n bytes is E0 | (n - 1) >> 8, (n - 1) & FF.
+    constexpr PcOffset kShortMap = sample::kBackgroundBeforeLongOne;
+    constexpr int kLiteral = kMap - kShortMap - 2;
+    Bytes stream = {std::uint8_t(0xE0 | (kLiteral - 1) >> 8), std::uint8_t(kLiteral - 1)};
+    stream.resize(kMap - kShortMap, 0x11);
+    Patch(kShortMap, stream);
+    const RomImage before = Image();
+    const Decompressed damaged = before.Decompress(kShortMap);
+    ASSERT_EQ(damaged.Data.size(), kLiteral + Unpacked(kMap).size());
+    ASSERT_LE(damaged.Data.size(), 0x2000u);
+    Open(kShortMap);
+    EXPECT_THAT(User().TakeTexts(),
+                ElementsAre(QString("The stream of the background at $1CA8B5 is damaged: it runs on over the "
+                                    "start of the background at $1CA9AB, and ends %1 bytes past it.\n"
+                                    "A save writes only the new stream there.")
+                                .arg(before.Decompress(kMap).StreamSize)));
+
+    Click(Control("Picture2"), Cell(2, 1));
+    Click(Map(), Cell(1, 0));
+    User().WillPressEnter();
+    Menu("BGCommand1_3");
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].Title, "Overwrite?");
+    EXPECT_THAT(prompts[1].Text.toStdString(), testing::HasSubstr("Allowed=0 | Used="));
+    EXPECT_EQ(Differences(before.File(), Image().File()), "");
 }
 
 TEST_F(BGEditorTest, TheFileAndTheImageGiveBackWhatTheyWereGiven) {

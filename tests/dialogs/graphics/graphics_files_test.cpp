@@ -105,6 +105,32 @@ TEST_F(GraphicsFilesTest, OpeningTellsOfEachBlockThatUnpacksToMoreThanItsKindHol
     }
 }
 
+TEST_F(GraphicsFilesTest, CREGraphicsThatRunOnIntoTheTileTableAreToldAndTheirImportAsksFirst) {
+    // With their end mark and the free space behind them set to 00, the graphics go on through the tile
+    // table's stream and end where it ends, well within what graphics hold.
+    const Bytes graphics = Unpacked(kCREGraphics);
+    const PcOffset end_mark = kCREGraphics + Image().Decompress(kCREGraphics).StreamSize - 1;
+    Patch(end_mark, Bytes(kCRETable - end_mark));
+    const int run_on = Image().Decompress(kCREGraphics).StreamSize - (kCRETable - kCREGraphics);
+    ASSERT_LE(Unpacked(kCREGraphics).size(), 0x8000u);
+    Open();
+    EXPECT_THAT(
+        User().TakeTexts(),
+        ElementsAre(QString("The stream of the CRE graphics at $1C8000 is damaged: it runs on over the "
+                            "start of the CRE tile table at $1CA09D, and ends %1 bytes past it.\n"
+                            "A save writes only the new stream there.")
+                        .arg(run_on)));
+
+    const RomImage before = Image();
+    User().WillPressEnter();
+    Import("RipSaveCommand1_3", graphics);
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].Title, "Overwrite?");
+    EXPECT_THAT(prompts[1].Text.toStdString(), testing::HasSubstr("Allowed=0 | Used="));
+    EXPECT_EQ(Differences(before.File(), Image().File()), "");
+}
+
 TEST_F(GraphicsFilesTest, ThePopUpsGiveThePointers) {
     Open();
     Menu("PointerPopUpCommand1_0");
