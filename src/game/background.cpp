@@ -11,12 +11,14 @@ constexpr std::uint16_t kDecompressInstruction = 0x0004;
 }  // namespace
 
 BackgroundTilemap DecodeBackground(ByteSpan bytes) {
-    return {DecodeArray<TilemapWord>(bytes, 0, bytes.size() / 2), bytes.size() % 2 != 0};
+    BackgroundTilemap map{DecodeArray<TilemapWord>(bytes, 0, bytes.size() / 2)};
+    if (bytes.size() % 2 != 0) map.OddByte = bytes.back();
+    return map;
 }
 
 Bytes EncodeBackground(const BackgroundTilemap& map) {
     Bytes bytes = Encode(map.Words);
-    if (map.HasOddByte) bytes.push_back(0);
+    if (map.OddByte) bytes.push_back(*map.OddByte);
     return bytes;
 }
 

@@ -19,14 +19,16 @@ inline constexpr int kBackgroundCapacity = 0x2000;
 /// The tile map of a room without layer 2, row by row and page after page.
 struct BackgroundTilemap {
     std::vector<TilemapWord> Words = std::vector<TilemapWord>(kBackgroundPageWords);
-    bool HasOddByte = false;  ///< Whether it was stored one byte longer than its words.
+    /// The byte after the last word of a map of odd length. It belongs to no tile, but it is part of the
+    /// stream, so it goes back as it came.
+    std::optional<std::uint8_t> OddByte;
 
     bool Contains(int word) const { return word < std::ssize(Words); }
     int LastPage() const { return (int(Words.size()) - 1) / kBackgroundPageWords; }
 };
 
 BackgroundTilemap DecodeBackground(ByteSpan bytes);
-/// As long as it was stored; an odd last byte is zero.
+/// As it was stored, with its odd last byte.
 Bytes EncodeBackground(const BackgroundTilemap& map);
 
 /// Where the compressed map lies that a state's background data names; nothing when that data starts

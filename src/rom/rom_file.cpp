@@ -56,8 +56,12 @@ void RomFile::ReplaceFile(ByteSpan file) const {
 // Another program may have added or removed the header since the file was opened. A length that
 // leaves no doubt therefore decides; an odd one, as a patch can leave it, changes nothing.
 int RomFile::HeaderSizeAtLength(qint64 length) const {
-    const int remainder = int(length % kBankSize);
-    return remainder == 0 || remainder == kCopierHeaderSize ? remainder : header_size_;
+    return LengthTellsHeaderSize(length) ? int(length % kBankSize) : header_size_;
+}
+
+bool LengthTellsHeaderSize(qint64 length) {
+    const qint64 remainder = length % kBankSize;
+    return remainder == 0 || remainder == kCopierHeaderSize;
 }
 
 }  // namespace telvo

@@ -43,4 +43,8 @@ private:
     int header_size_ = 0;
 };
 
+/// Whether an image of `length` bytes is whole banks, with or without a copier header, so that its length
+/// tells its header size.
+bool LengthTellsHeaderSize(qint64 length);
+
 }  // namespace telvo

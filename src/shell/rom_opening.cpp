@@ -1,16 +1,37 @@
 #include "shell/rom_opening.h"
 
+#include <QFileInfo>
+
 #include "base/files.h"
 #include "base/open_save.h"
 
 namespace telvo {
 namespace {
 
+/// An image of another length is read with a header size that its length does not confirm, so every
+/// address may be off, even that of the country byte.
+void TellIfOddLength(Prompter& user, const RomFile& rom) {
+    const qint64 length = QFileInfo(rom.Path()).size();
+    if (LengthTellsHeaderSize(length)) return;
+    user.Tell(QString("The image is %1 bytes long: neither whole banks of %2 bytes nor whole banks and a "
+                      "%3-byte header.\nIt is read with a header of %4 bytes, so its data may not be where "
+                      "TELVO looks for it.")
+                  .arg(length)
+                  .arg(kBankSize)
+                  .arg(kCopierHeaderSize)
+                  .arg(rom.HeaderSize()),
+              "Odd length", Icon::Warning);
+}
+
 /// No image when the user cancels or names a file that is not there.
 RomFile AskForRom(Prompter& user) {
     OpenSave dialog{.Filter = "SNES|*.smc"};
     if (!dialog.ShowOpen(user)) return {};
-    if (FileExists(dialog.FileName, user)) return RomFile(dialog.FileName);
+    if (FileExists(dialog.FileName, user)) {
+        RomFile rom(dialog.FileName);
+        TellIfOddLength(user, rom);
+        return rom;
+    }
     user.Show({.Text = "This file does not exist.\nI'm pretty sure you don't exist either.\n"
                        "How do we know any of this is real?\nWhat... am... I?",
                .Title = "TELVO is aware...",
@@ -36,7 +57,11 @@ void AskForFirstRom(Document& document) {
 bool OpenFirstRom(Document& document) {
     Prompter& user = document.User();
     const QString stored = document.Preferences().RomPath;
-    if (FileExists(stored, user) && RunCommand(user, [&] { document.OpenRom(RomFile(stored)); })) {
+    const auto open_stored = [&] {
+        document.OpenRom(RomFile(stored));
+        TellIfOddLength(user, document.Rom());
+    };
+    if (FileExists(stored, user) && RunCommand(user, open_stored)) {
         document.RemoveWorkFile();
     } else {
         RunCommand(user, [&] { AskForFirstRom(document); });

@@ -21,6 +21,37 @@ QString CopyWith(Workbench& bench, const QString& name, PcOffset offset, std::ui
     return bench.Path(name);
 }
 
+/// A copy of the open image between zeros. The byte where an image that is not whole banks has its
+/// country byte says NTSC, so that the copy opens.
+QString Framed(Workbench& bench, const QString& name, int before, int after) {
+    Bytes file = ReadFile(bench.ImagePath());
+    file.insert(file.begin(), before, 0);
+    file.insert(file.end(), after, 0);
+    file[kCopierHeaderSize + kCountry] = 0;
+    WriteScratchFile(bench.Path(name), file);
+    return bench.Path(name);
+}
+
+QString OddLength(const char* length) {
+    return QString(
+               "The image is %1 bytes long: neither whole banks of 32768 bytes nor whole banks and a "
+               "512-byte header.\nIt is read with a header of 512 bytes, so its data may not be where "
+               "TELVO looks for it.")
+        .arg(length);
+}
+
+/// The sample image is 3 MB long.
+const struct {
+    int Before, After;
+    QStringList Texts;
+} kFramings[] = {
+    {0, 0, {}},
+    {512, 0, {}},
+    {100, 0, {OddLength("3145828")}},
+    {0, 1, {OddLength("3145729")}},
+    {512, 1, {OddLength("3146241")}},
+};
+
 QStringList TakeTitles(ScriptedPrompter& user) {
     QStringList titles;
     for (const Prompt& prompt : user.TakePrompts()) titles << prompt.Title;
@@ -37,6 +68,17 @@ TEST_F(FirstRomTest, OpensTheStoredImageAndClearsAWorkFileLeftByACrash) {
     EXPECT_EQ(document.Rom().Path(), ImagePath());
     EXPECT_FALSE(QFile::exists(ImagePath() + ".bin"));
     EXPECT_THAT(User().TakeTexts(), IsEmpty());
+}
+
+TEST_F(FirstRomTest, SaysWhenTheStoredImageIsNeitherWholeBanksNorWholeBanksAndAHeader) {
+    for (const auto& [before, after, texts] : kFramings) {
+        const QString path = Framed(*this, "framed.smc", before, after);
+        Doc().StoredSettings().SaveSettings({.RomPath = path});
+        Document document(Folder(), User());
+        EXPECT_TRUE(OpenFirstRom(document));
+        EXPECT_EQ(document.Rom().Path(), path);
+        EXPECT_EQ(User().TakeTexts(), texts) << before << " " << after;
+    }
 }
 
 TEST_F(FirstRomTest, AsksWhenTheStoredImageIsGoneAndGivesUpWithoutAUsableOne) {
@@ -74,6 +116,16 @@ TEST_F(OpenRomTest, ARefusedChoiceLeavesTheImageAndItsRoomOpen) {
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Doc().CurrentRoom().Id, sample::kFirstRoom);
     EXPECT_FALSE(QFile::exists(ImagePath() + ".bin"));
+}
+
+TEST_F(OpenRomTest, SaysWhenTheChosenImageIsNeitherWholeBanksNorWholeBanksAndAHeader) {
+    for (const auto& [before, after, texts] : kFramings) {
+        const QString path = Framed(*this, QString("framed_%1_%2.smc").arg(before).arg(after), before, after);
+        User().WillChoose(path);
+        ClickMenu("mnuOpen");
+        EXPECT_EQ(Doc().Rom().Path(), path);
+        EXPECT_EQ(User().TakeTexts(), texts) << before << " " << after;
+    }
 }
 
 TEST_F(OpenRomTest, TheRoomStaysAndIsSavedIntoTheNewImage) {

@@ -103,7 +103,9 @@ void BG_Editor::SaveToRom() {
 
 void BG_Editor::OpenFile() {
     const std::optional<Bytes> file = OpenBlockFile(User(), "BG|*.BG", {"No file selected!", "Oops!"});
-    if (file && CheckBlockFile(User(), *file, kStoredSize<TilemapWord>)) SetMap(*file);
+    if (!file || !CheckBlockFile(User(), *file, kStoredSize<TilemapWord>)) return;
+    // The file holds whole words, so a byte after the last one is no part of the map.
+    SetMap(ByteSpan(*file).first(file->size() / 2 * 2));
 }
 
 void BG_Editor::SaveFile() {

@@ -1,6 +1,7 @@
 #include "dialogs/graphics/bg_editor.h"
 
 #include "dialogs/graphics/clipboard_stamp.h"
+#include "game/compressed_block.h"
 #include "graphics_test.h"
 
 namespace telvo {
@@ -75,6 +76,28 @@ TEST_F(BGEditorTest, EveryPageIsEditedUpToTheLastWord) {
     EXPECT_EQ(Unpacked(kMap).size(), 2048u + 5);
 
     Import("BGCommand1_1", HexBytes("01 02"));
+    Menu("BGCommand1_3");
+    EXPECT_EQ(Unpacked(kMap), HexBytes("01 02"));
+}
+
+TEST_F(BGEditorTest, AnOddLastByteGoesBackAsItWasStored) {
+    Bytes map = Unpacked(kMap);
+    map.push_back(0x5A);
+    const Bytes stream = RecompressBytes(map);
+    ASSERT_LE(std::ssize(stream), RoomForStream(Image(), kMap, kBackgroundCapacity));
+    Patch(kMap, stream);
+    Open(kMap);
+    Menu("BGCommand1_3");
+    EXPECT_EQ(Changes(), "");
+
+    Click(Control("Picture2"), Cell(2, 1));
+    Click(Editor(), "Command1_3");
+    Click(Map(), Cell(3, 1));
+    Menu("BGCommand1_3");
+    EXPECT_EQ(Differences(map, Unpacked(kMap)), "000046: 12 0C");
+
+    // A file holds words only.
+    Import("BGCommand1_1", HexBytes("01 02 5A"));
     Menu("BGCommand1_3");
     EXPECT_EQ(Unpacked(kMap), HexBytes("01 02"));
 }
