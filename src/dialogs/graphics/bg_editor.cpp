@@ -104,8 +104,11 @@ void BG_Editor::SaveToRom() {
 void BG_Editor::OpenFile() {
     const std::optional<Bytes> file = OpenBlockFile(User(), "BG|*.BG", {"No file selected!", "Oops!"});
     if (!file || !CheckBlockFile(User(), *file, kStoredSize<TilemapWord>)) return;
-    // The file holds whole words, so a byte after the last one is no part of the map.
-    SetMap(ByteSpan(*file).first(file->size() / 2 * 2));
+    // The file holds whole words, so a byte after the last one is no part of the map. The map keeps the
+    // file's length, with 00 in that place.
+    Bytes bytes = *file;
+    if (bytes.size() % 2 != 0) bytes.back() = 0;
+    SetMap(bytes);
 }
 
 void BG_Editor::SaveFile() {

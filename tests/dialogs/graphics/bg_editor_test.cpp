@@ -84,7 +84,8 @@ TEST_F(BGEditorTest, AnOddLastByteGoesBackAsItWasStored) {
     Bytes map = Unpacked(kMap);
     map.push_back(0x5A);
     const Bytes stream = RecompressBytes(map);
-    ASSERT_LE(std::ssize(stream), RoomForStream(Image(), kMap, kBackgroundCapacity));
+    ASSERT_LE(std::ssize(stream),
+              RoomForStream(Image(), Doc().KnownBlocks(Image()), kMap, kBackgroundCapacity));
     Patch(kMap, stream);
     Open(kMap);
     Menu("BGCommand1_3");
@@ -96,10 +97,10 @@ TEST_F(BGEditorTest, AnOddLastByteGoesBackAsItWasStored) {
     Menu("BGCommand1_3");
     EXPECT_EQ(Differences(map, Unpacked(kMap)), "000046: 12 0C");
 
-    // A file holds words only.
+    // A file holds words only, so its odd byte is no part of the map, and the map keeps its length.
     Import("BGCommand1_1", HexBytes("01 02 5A"));
     Menu("BGCommand1_3");
-    EXPECT_EQ(Unpacked(kMap), HexBytes("01 02"));
+    EXPECT_EQ(Unpacked(kMap), HexBytes("01 02 00"));
 }
 
 TEST_F(BGEditorTest, StampsTheClipboardAtTheStartOrUnderTheMouse) {
