@@ -64,6 +64,10 @@ bool AskToOverwrite(Prompter& user, const QString& reason) {
         reason + "Allow anyway (not recommended if you don't know what you're doing)?", "Overwrite?");
 }
 
+bool HoldsSoundStream(const RomImage& image, PcOffset offset, int capacity) {
+    return StoredStreamSize(image, offset, capacity) > 0;
+}
+
 bool SaveCompressedBlocks(const RomFile& rom, const std::vector<CompressedBlock>& blocks, Prompter& user) {
     const RomImage before = rom.Read();
     std::vector<CompressedBlock> changed;

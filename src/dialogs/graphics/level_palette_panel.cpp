@@ -41,6 +41,7 @@ LevelPalettePanel::LevelPalettePanel(Document& document, const GraphicSet& set)
     setLayout(Grid({{Row({swatches_, MakeRowButtons()}), Row({editor_->Picker(), editor_->Sliders()})},
                     {Row({holder_, Stretch()}), constantly_save_}}));
 
+    TellIfPaletteDoesNotUnpack(document_.User(), document_.Rom().Read(), set.PaletteOffset);
     std::vector<QRgb> colors;
     for (const SnesColor color : set.LevelPalette) colors.push_back(SnesToRgb(color));
     editor_->SetColors(colors);
