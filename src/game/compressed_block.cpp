@@ -85,6 +85,10 @@ bool AskToOverwrite(Prompter& user, const QString& reason) {
         reason + "Allow anyway (not recommended if you don't know what you're doing)?", "Overwrite?");
 }
 
+bool HoldsSoundStream(const RomImage& image, const BlockMap& known, PcOffset offset, int capacity) {
+    return StoredStreamSize(image, known, offset, capacity) > 0;
+}
+
 bool SaveCompressedBlocks(const RomFile& rom, const BlockMap& known,
                           const std::vector<CompressedBlock>& blocks, Prompter& user) {
     const RomImage before = rom.Read();

@@ -44,6 +44,9 @@ void TellIfDamaged(Prompter& user, const RomImage& image, const BlockMap& known,
 /// Asks whether to write data that is longer than its room, after `reason` if there is one.
 bool AskToOverwrite(Prompter& user, const QString& reason = {});
 
+/// Whether the bytes at `offset` unpack, to a stream that is not damaged.
+bool HoldsSoundStream(const RomImage& image, const BlockMap& known, PcOffset offset, int capacity);
+
 /// Writes all the blocks or, when one is too long and the user declines, none. A block whose data the
 /// image holds already stays as it is. What a shorter stream leaves of the old one becomes free space,
 /// so that the block can grow again; of a damaged one, nothing past the new stream is touched.

@@ -41,6 +41,7 @@ LevelPalettePanel::LevelPalettePanel(Document& document, const GraphicSet& set)
     setLayout(Grid({{Row({swatches_, MakeRowButtons()}), Row({editor_->Picker(), editor_->Sliders()})},
                     {Row({holder_, Stretch()}), constantly_save_}}));
 
+    TellIfPaletteDoesNotUnpack(document_.User(), document_.Rom().Read(), set.PaletteOffset);
     std::vector<QRgb> colors;
     for (const SnesColor color : set.LevelPalette) colors.push_back(SnesToRgb(color));
     editor_->SetColors(colors);
@@ -57,7 +58,8 @@ LevelPalettePanel::LevelPalettePanel(Document& document, const GraphicSet& set)
 
 void LevelPalettePanel::SaveToRom() {
     const std::optional<RomImage> saved =
-        SaveLevelPalette(document_.Rom(), set_number_, Colors(), document_.User());
+        SaveLevelPalette(document_.Rom(), document_.KnownBlocks(document_.Rom().Read()), set_number_,
+                         Colors(), document_.User());
     if (saved) document_.ReloadGraphics(*saved);
 }
 
