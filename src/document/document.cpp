@@ -117,6 +117,7 @@ void Document::Load(RoomId room, StateChoice choice, FirstScreen first_screen) {
 
     if (!room_.IsWhole()) return prompter_.Tell(result.Problem);
     ReportRoomErrors();
+    if (!result.Notice.isEmpty()) prompter_.Tell(result.Notice, {}, Icon::Warning);
     if (room_.FX1DoorOffset > 0) {
         prompter_.Tell(
             "You've entered a room that has door-dependent FX1 data.\n"

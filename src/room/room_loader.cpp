@@ -83,6 +83,32 @@ void CheckLevelPlace(const RomImage& image, const BlockMap& known, RoomId room, 
                    .arg(BlockKindName(block.Kind), PadHex(start, 6)));
 }
 
+/// A wrong pointer can lead into another kind of block, whose first word is no size of this room. The
+/// room is shown as far as it goes, but a save would write over that block.
+void CheckLevelDataFits(const RomImage& image, const Room& room, PcOffset offset, ByteSpan data) {
+    const QString start =
+        QString("The level data of room %1 at $%2").arg(RoomIdText(room.Id), PadHex(offset, 6));
+    const int size_word = Decode<std::uint16_t>(data);
+    const int needed = room.RoomWidthBlocks() * room.RoomHeightBlocks() * kStoredSize<BlockWord>;
+    // More is fine: some rooms store more blocks than their header's width and height call for.
+    const bool odd = size_word % kStoredSize<BlockWord> != 0;
+    if (odd || size_word < needed) {
+        image.Fail(QString("%1 has the %2size word %3, but the room's %4 x %5 screens call for %6.")
+                       .arg(start, odd ? "odd " : "")
+                       .arg(size_word)
+                       .arg(room.ScreensWide)
+                       .arg(room.ScreensHigh)
+                       .arg(needed));
+    }
+    const std::size_t least = LeastLevelDataSize(data);
+    if (data.size() < least) {
+        image.Fail(QString("%1 decompresses to %2 bytes, but its size word calls for %3.")
+                       .arg(start)
+                       .arg(data.size())
+                       .arg(least));
+    }
+}
+
 void LoadContents(const RomImage& image, const LoadOptions& options, Room& room, Decompressed& level) {
     room.CurrentRoomVar = ReadRoomVar(image, room.CurrentState.RoomVarPointer);
     room.EnemyBank = FindEnemyBank(image, room, options.Switch);
@@ -114,18 +140,21 @@ void LoadContents(const RomImage& image, const LoadOptions& options, Room& room,
     room.RoomDoors = LoadRoomDoors(image, room.DoorTableOffset);
     LoadRoomEnemies(image, room);
     LoadRoomPLMs(image, room);
-
-    // A wrong pointer can lead into another kind of block. The room is shown as far as it goes, but a
-    // save would write over that block.
-    const std::size_t needed = LeastLevelDataSize(level.Data);
-    if (level.Data.size() < needed) {
-        image.Fail(QString("The level data of room %1 at $%2 decompresses to %3 bytes, but its size word "
-                           "calls for %4.")
-                       .arg(RoomIdText(room.Id), PadHex(level_offset, 6))
-                       .arg(level.Data.size())
-                       .arg(needed));
-    }
+    CheckLevelDataFits(image, room, level_offset, level.Data);
     CheckLevelPlace(image, options.KnownBlocks, room.Id, level_offset);
+}
+
+/// Layer 2 that ends early reads as empty blocks from there on, and a save stores them.
+QString CutLayer2Notice(const Room& room, ByteSpan data) {
+    const std::size_t start = LeastLevelDataSize(data);
+    const std::size_t length = Decode<std::uint16_t>(data);
+    if (data.size() <= start || data.size() >= start + length) return {};
+    return QString(
+               "Layer 2 of room %1 is cut short: its level data at $%2 holds %3 of its %4 bytes. A save "
+               "completes it with empty blocks.")
+        .arg(RoomIdText(room.Id), PadHex(SnesToPc(room.CurrentState.LevelDataPointer), 6))
+        .arg(data.size() - start)
+        .arg(length);
 }
 
 }  // namespace
@@ -149,6 +178,7 @@ LoadResult LoadRoomState(const RomImage& image, RoomId id, StateChoice choice, c
         room.Loaded = LoadStage::Records;
         LoadContents(image, options, room, result.Level);
         room.Loaded = LoadStage::Whole;
+        result.Notice = CutLayer2Notice(room, result.Level.Data);
     } catch (const Error& error) {
         result.Problem = error.Message();
     }

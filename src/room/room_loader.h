@@ -30,6 +30,7 @@ struct LoadOptions {
 struct LoadResult {
     Room Loaded;         ///< As far as it could be read; see its `LoadStage`.
     QString Problem;     ///< What stopped the load, for the user. Empty when the room is whole.
+    QString Notice;      ///< What the user should know of a whole room before saving it.
     Decompressed Level;  ///< The level data as the codec gave it.
 };
 

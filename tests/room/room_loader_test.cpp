@@ -106,31 +106,64 @@ TEST_F(RoomLoaderTest, AFileThatEndsBeforeTheLevelDataIsSaidToBeShort) {
     }
 }
 
-TEST_F(RoomLoaderTest, LevelDataShorterThanItsSizeWordIsShownButNotWhole) {
-    // The size word 0400 calls for 2 + 1024 + 512 bytes: 512 blocks of layer 1 and their BTS.
+TEST_F(RoomLoaderTest, LevelDataThatDoesNotFitItsRoomIsShownButNotWhole) {
+    // The room's 2 x 1 screens hold 512 blocks, so the size word should be 0400 (1024 bytes), and then
+    // 1024 bytes of layer 1 and 512 of BTS follow. After them, layer 2 takes as much as layer 1.
+    const QString at = "The level data of room 79000 at $110000 ";
+    const QString cut =
+        "Layer 2 of room 79000 is cut short: its level data at $110000 holds %1 of its 1024 bytes. "
+        "A save completes it with empty blocks.";
     const struct {
+        const char* Screens;
         const char* Stream;
-        const char* Problem;
+        QString Problem;
+        QString Notice;
     } cases[] = {
-        {"01 00 04  EB FF 23 81  E5 FF 07  FF", ""},
-        {"01 00 04  EB FF 23 81  E5 FE 07  FF",
-         "game.smc\n\nThe level data of room 79000 at $110000 decompresses to 1537 bytes, but its size word "
-         "calls for 1538."},
-        {"01 00 04  EB FF 23 81  E7 FF 07  FF", ""},  // Layer 2 begins.
-        {"01 00 00  FF", ""},                         // No blocks at all.
+        {"02 01", "01 00 04  EB FF 23 81  E5 FF 07  FF", "", ""},
+        {"02 01", "01 00 04  EB FF 23 81  E5 FE 07  FF",
+         at + "decompresses to 1537 bytes, but its size word calls for 1538.", ""},
+        // 768 blocks, more than the room has, and their BTS.
+        {"02 01", "01 00 06  EB FF 23 81  E9 FF 23 81  E6 FF 07  FF", "", ""},
+        // 256 blocks and their BTS.
+        {"02 01", "01 00 02  E9 FF 23 81  E4 FF 07  FF",
+         at + "has the size word 512, but the room's 2 x 1 screens call for 1024.", ""},
+        // Forty zeros, as in tile graphics.
+        {"02 01", "E4 27 00  FF", at + "has the size word 0, but the room's 2 x 1 screens call for 1024.",
+         ""},
+        {"02 01", "01 01 04  EB FF 23 81  E5 FF 07  FF",
+         at + "has the odd size word 1025, but the room's 2 x 1 screens call for 1024.", ""},
+        {"01 00", "01 01 00  FF", at + "has the odd size word 1, but the room's 1 x 0 screens call for 0.",
+         ""},
+        // No blocks at all.
+        {"00 01", "01 00 00  FF", "", ""},
+        {"02 00", "01 00 00  FF", "", ""},
+        // Layer 2: whole, half of it, and 1 byte of it.
+        {"02 01", "01 00 04  EB FF 23 81  E5 FF 07  E7 FF 00  FF", "", ""},
+        {"02 01", "01 00 04  EB FF 23 81  E7 FF 07  FF", "", cut.arg(512)},
+        {"02 01", "01 00 04  EB FF 23 81  E6 00 07  FF", "", cut.arg(1)},
     };
     for (const auto& each : cases) {
+        Put(kRoom + 4, each.Screens);
         Put(kLevel, each.Stream);
         const LoadResult result = LoadRoomState(image_, kRoom);
-        EXPECT_EQ(result.Problem, each.Problem) << each.Stream;
+        EXPECT_EQ(result.Problem, each.Problem.isEmpty() ? "" : "game.smc\n\n" + each.Problem) << each.Stream;
+        EXPECT_EQ(result.Notice, each.Notice) << each.Stream;
         EXPECT_EQ(result.Loaded.IsWhole(), result.Problem.isEmpty()) << each.Stream;
     }
     // What there is can be seen, with the doors and objects.
+    Put(kRoom + 4, "02 01");
     Put(kLevel, "01 00 04  EB FF 23 81  E5 FE 07  FF");
-    const Room room = LoadRoomState(image_, kRoom).Loaded;
+    Room room = LoadRoomState(image_, kRoom).Loaded;
     EXPECT_EQ(room.Loaded, LoadStage::Records);
     EXPECT_EQ(room.Level.Layer1Tiles, std::vector(512, BlockWord{0x8123}));
     EXPECT_EQ(room.Level.BTSBytes.back(), 0);
+    EXPECT_EQ(room.RoomDoors.size(), 2u);
+    EXPECT_EQ(room.PLMPopulation.size(), 1u);
+
+    Put(kLevel, "01 01 04  EB FF 23 81  E5 FF 07  FF");
+    room = LoadRoomState(image_, kRoom).Loaded;
+    EXPECT_EQ(room.Loaded, LoadStage::Records);
+    EXPECT_EQ(room.Level.BTSBytes, Bytes(512, 7));
     EXPECT_EQ(room.RoomDoors.size(), 2u);
     EXPECT_EQ(room.PLMPopulation.size(), 1u);
 }

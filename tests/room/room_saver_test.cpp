@@ -1,6 +1,7 @@
 #include "room/room_saver.h"
 
 #include "base/error.h"
+#include "rom/codec.h"
 #include "room/tiny_game.h"
 
 namespace telvo {
@@ -176,6 +177,10 @@ TEST_F(RoomSaverTest, LevelDataTooLargeForTheFormatIsRefused) {
 
 TEST_F(RoomSaverTest, ValuesThatLookLikeMarkersAreKept) {
     Put(kRoom + 1, "09 17 03 12 01");  // Area 9, and 18 screens wide.
+    // Level data as wide: 4608 blocks of 0000, and their BTS.
+    Bytes level = Encode(std::uint16_t(18 * 256 * 2));
+    level.resize(2 + 18 * 256 * 3);
+    image_.WriteBytes(kLevel, RecompressBytes(level));
     Put(kDoorTable + 4, "FF 02");      // The first scroll value is 255.
     Put(kEnemies, "FF FF 00  3F CF");  // No enemies, and the next room's at once.
     Room room = Load();

@@ -32,6 +32,7 @@ TEST_P(RoundTripTest, SavingEveryStateOfEveryRoomLosesNothing) {
             SCOPED_TRACE((RoomIdText(id) + " " + state.Choice.Text()).toStdString());
             LoadResult result = LoadRoomState(image, id, state.Choice);
             ASSERT_EQ(result.Problem, "");
+            ASSERT_EQ(result.Notice, "");
             const Room& room = result.Loaded;
             const SaveResult saved = SaveRoomState(image, result.Loaded, options, user);
 

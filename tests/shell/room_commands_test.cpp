@@ -169,6 +169,74 @@ TEST_F(RoomCommandsTest, ALevelPointerIntoAnotherBlockIsShownButNeverSaved) {
     }
 }
 
+TEST_F(RoomCommandsTest, LevelDataWhoseSizeWordDoesNotFitTheRoomIsShownButNeverSaved) {
+    ChooseRoom(sample::kSmallRoom);
+    const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
+    ChooseRoom(sample::kFirstRoom);
+    // The level pointer leads to a stream in free space. The room's one screen holds 256 blocks, so its
+    // size word should be 512. Forty zeros, as in tile graphics, give the size word 0; they are stored as
+    // 2 and 38, longer than a save would store them. The size word 0201 (513) comes before 256 blocks of
+    // 8123 and their 256 BTS of 07.
+    const PcOffset level = sample::kFreeSpaceAfterLevelData;
+    Patch(state, Encode(PcToSnes(level)));
+    const struct {
+        const char* Stream;
+        const char* Problem;
+    } cases[] = {
+        {"01 00 00  E4 25 00  FF", "has the size word 0, but the room's 1 x 1 screens call for 512."},
+        {"01 01 02  E9 FF 23 81  E4 FF 07  FF",
+         "has the odd size word 513, but the room's 1 x 1 screens call for 512."},
+    };
+    const RoomMouse mouse(Window(), Doc());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Stream);
+        Patch(level, each.Stream);
+        ChooseRoom(sample::kSmallRoom);
+        EXPECT_THAT(User().TakeTexts(),
+                    testing::ElementsAre(
+                        QString("%1\n\nThe level data of room 795A8 at $%2 %3")
+                            .arg(QDir::toNativeSeparators(ImagePath()), PadHex(level, 6), each.Problem)));
+
+        Show(Window());
+        mouse.Click({1, 1});
+        PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_THAT(User().TakeTexts(),
+                    testing::ElementsAre("This room did not load completely, so it cannot be saved."));
+        EXPECT_EQ(Changes(), "");
+        ChooseRoom(sample::kFirstRoom);
+    }
+}
+
+TEST_F(RoomCommandsTest, LayerTwoThatIsCutShortIsToldOfAndSavedWhole) {
+    ChooseRoom(sample::kSmallRoom);
+    const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
+    ChooseRoom(sample::kFirstRoom);
+    // In free space: the size word 0200 for the room's 256 blocks, 256 blocks of 8123, their 256 BTS of 07,
+    // and one byte, 05, of layer 2.
+    const PcOffset level = sample::kFreeSpaceAfterLevelData;
+    Patch(state, Encode(PcToSnes(level)));
+    Patch(level, "01 00 02  E9 FF 23 81  E4 FF 07  00 05  FF");
+
+    ChooseRoom(sample::kSmallRoom);
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].Text,
+              QString("Layer 2 of room 795A8 is cut short: its level data at $%1 holds 1 of its "
+                      "512 bytes. A save completes it with empty blocks.")
+                  .arg(PadHex(level, 6)));
+    EXPECT_EQ(prompts[0].Sign, Icon::Warning);
+
+    Show(Window());
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(User().TakeTexts(), testing::ElementsAre());
+    Bytes whole = Encode(std::uint16_t(512));
+    for (int i = 0; i < 256; ++i) Append(whole, HexBytes("23 81"));
+    whole.resize(whole.size() + 256, 0x07);
+    whole.push_back(0x05);
+    whole.resize(whole.size() + 511, 0);
+    EXPECT_EQ(Differences(Image().Decompress(level).Data, whole), "");
+}
+
 TEST_F(RoomCommandsTest, AnswersTheRequestsOfTheRoomView) {
     const RoomMouse room(Window(), Doc());
     const auto press = [&](QPoint cell, Qt::Key key) {
