@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "document/known_blocks.h"
 #include "room/offset_list.h"
 #include "room/room_loader.h"
 #include "room/room_saver.h"
@@ -26,11 +27,18 @@ TEST_P(RoundTripTest, SavingEveryStateOfEveryRoomLosesNothing) {
     const std::vector<RoomId> rooms = ShippedList("mdb.txt");
     ASSERT_EQ(rooms.size(), 263u);
     ScriptedPrompter user;
+    // The places of the game's blocks, with which no level pointer of the sample may collide.
+    const LoadOptions load{.KnownBlocks =
+                               FindKnownBlocks(image, {.Rooms = rooms,
+                                                       .LevelEntries = options.LevelEntries,
+                                                       .SpecialGraphics = ShippedList("special_gfx.txt"),
+                                                       .CRE = {FindCRE(image, 0, false)}})};
+    ASSERT_GT(load.KnownBlocks.Blocks().size(), options.LevelEntries.size());
 
     for (const RoomId id : rooms) {
         for (const StateListEntry& state : LoadRoomState(image, id).Loaded.States) {
             SCOPED_TRACE((RoomIdText(id) + " " + state.Choice.Text()).toStdString());
-            LoadResult result = LoadRoomState(image, id, state.Choice);
+            LoadResult result = LoadRoomState(image, id, state.Choice, load);
             ASSERT_EQ(result.Problem, "");
             ASSERT_EQ(result.Notice, "");
             const Room& room = result.Loaded;
