@@ -184,10 +184,12 @@ void Document::ConfirmHeaderChange() {
 bool Document::Save(Room& room, SaveScope scope, bool write_header) {
     // A save that fails, is declined or writes no level data leaves no figures of an earlier one standing.
     auto without_figures = qScopeGuard([this] { ShowStatus(QCoreApplication::applicationName()); });
-    const SaveOptions options{scope, write_header,
-                              ParseOffsetList(ReadFile(folder_.File("level_entries.txt")))};
+    SaveOptions options{scope, write_header, ParseOffsetList(ReadFile(folder_.File("level_entries.txt")))};
     SaveResult result;
-    rom_.Edit([&](RomImage& image) { result = SaveRoomState(image, room, options, prompter_); });
+    rom_.Edit([&](RomImage& image) {
+        options.KnownBlocks = KnownBlocks(image);
+        result = SaveRoomState(image, room, options, prompter_);
+    });
     if (scope == SaveScope::PointersOnly) return true;
 
     WriteScratchFile(WorkFilePath(), result.Level);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QStringList>
+
 #include "base/error.h"
 #include "base/hex.h"
 #include "room/room_var.h"
@@ -144,6 +146,20 @@ void LoadContents(const RomImage& image, const LoadOptions& options, Room& room,
     CheckLevelPlace(image, options.KnownBlocks, room.Id, level_offset);
 }
 
+/// A stream that lost its end mark can run on through the next block and still unpack to a room. The save's
+/// space check stops at that block.
+QString RunOnNotice(const BlockMap& known, const Room& room, const Decompressed& level) {
+    const PcOffset offset = SnesToPc(room.CurrentState.LevelDataPointer);
+    const auto next = known.FirstBlockWithin(offset, offset + level.StreamSize);
+    if (!next) return {};
+    return QString(
+               "The level data of room %1 at $%2 runs on over the start of the %3 at $%4, and ends %5 bytes "
+               "past it, so what it holds past there is no part of this room. A save asks before it writes "
+               "there.")
+        .arg(RoomIdText(room.Id), PadHex(offset, 6), BlockKindName(next->Kind), PadHex(next->Start, 6))
+        .arg(offset + level.StreamSize - next->Start);
+}
+
 /// Layer 2 that ends early reads as empty blocks from there on, and a save stores them.
 QString CutLayer2Notice(const Room& room, ByteSpan data) {
     const std::size_t start = LeastLevelDataSize(data);
@@ -178,7 +194,12 @@ LoadResult LoadRoomState(const RomImage& image, RoomId id, StateChoice choice, c
         room.Loaded = LoadStage::Records;
         LoadContents(image, options, room, result.Level);
         room.Loaded = LoadStage::Whole;
-        result.Notice = CutLayer2Notice(room, result.Level.Data);
+        QStringList notices;
+        for (const QString& notice : {RunOnNotice(options.KnownBlocks, room, result.Level),
+                                      CutLayer2Notice(room, result.Level.Data)}) {
+            if (!notice.isEmpty()) notices.append(notice);
+        }
+        result.Notice = notices.join("\n\n");
     } catch (const Error& error) {
         result.Problem = error.Message();
     }

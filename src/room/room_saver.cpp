@@ -1,6 +1,7 @@
 #include "room/room_saver.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/error.h"
 #include "rom/bank_check.h"
@@ -30,7 +31,11 @@ std::optional<Bytes> CompressLevelData(const Room& room, const SaveOptions& opti
     result.Level = EncodeLevelData(room.Level);
     Bytes stream = RecompressBytes(result.Level);
     result.UsedSpace = int(stream.size());
-    result.Space = SpaceAt(SnesToPc(room.CurrentState.LevelDataPointer), options.LevelEntries);
+    const PcOffset level = SnesToPc(room.CurrentState.LevelDataPointer);
+    result.Space = SpaceAt(level, options.LevelEntries);
+    const PcOffset end = result.Space ? level + *result.Space : std::numeric_limits<PcOffset>::max();
+    if (const auto next = options.KnownBlocks.FirstBlockWithin(level, end))
+        result.Space = next->Start - level;
     result.LevelDataDeclined =
         result.Space && result.UsedSpace > *result.Space && !MayOverrun(result, prompter);
     if (result.LevelDataDeclined) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "rom/block_map.h"
 #include "rom/rom_image.h"
 #include "room/room.h"
 
@@ -19,6 +20,8 @@ struct SaveOptions {
     bool WriteHeader = true;
     /// Where the blocks of level data start. Data that would reach the next one needs a Yes.
     std::vector<PcOffset> LevelEntries;
+    /// Where the game's other blocks begin, which the level data must not reach either.
+    BlockMap KnownBlocks;
 };
 
 struct SaveResult {

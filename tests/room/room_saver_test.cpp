@@ -92,6 +92,25 @@ TEST_F(RoomSaverTest, AsksOnlyWhenTheLevelDataOverrunsItsSpace) {
     EXPECT_THROW(Save(room, {.LevelEntries = {kLevel, kLevel + 10}}), Error) << "Asked in vain";
 }
 
+TEST_F(RoomSaverTest, TheSpaceOfTheLevelDataEndsAtTheNextBlockOfAnyKind) {
+    Room room = Load();
+    const std::tuple<std::vector<PcOffset>, PcOffset, std::optional<int>> cases[] = {
+        {{kLevel, kLevel + 40}, kLevel + 10, 10},  // A palette, say, before the next level data.
+        {{kLevel, kLevel + 40}, kLevel + 50, 40},  // One after it.
+        {{}, kLevel + 12, 12},                     // The level data is listed nowhere.
+        {{}, kLevel, std::nullopt},                // A block that shares its start does not count.
+    };
+    for (const auto& [entries, block, space] : cases) {
+        // The stream is 11 bytes long.
+        const bool too_long = space && *space < 11;
+        if (too_long) user_.WillAnswer(Answer::No);
+        Save(room, {.LevelEntries = entries, .KnownBlocks = BlockMap({{block, BlockKind::LevelPalette}})});
+        EXPECT_EQ(result_.Space, space) << block - kLevel;
+        EXPECT_EQ(result_.LevelDataDeclined, too_long) << block - kLevel;
+        EXPECT_EQ(user_.TakeTexts().size(), too_long ? 1 : 0);
+    }
+}
+
 TEST_F(RoomSaverTest, DeclinedLevelDataKeepsItsSizeAndPointer) {
     Room room = Load();
     room.Header.Width = 3;

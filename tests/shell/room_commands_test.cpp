@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "base/files.h"
+#include "room/offset_list.h"
 #include "shell/shell_test.h"
 #include "support/room_mouse.h"
 #include "support/sample_rooms.h"
@@ -205,6 +207,44 @@ TEST_F(RoomCommandsTest, LevelDataWhoseSizeWordDoesNotFitTheRoomIsShownButNeverS
         EXPECT_EQ(Changes(), "");
         ChooseRoom(sample::kFirstRoom);
     }
+}
+
+TEST_F(RoomCommandsTest, LevelDataThatRunsOnIntoTheNextBlockIsToldOfAndItsSaveAsks) {
+    ChooseRoom(sample::kSmallRoom);
+    const PcOffset level = SnesToPc(Doc().CurrentRoom().CurrentState.LevelDataPointer);
+    std::vector<PcOffset> entries = ParseOffsetList(ReadFile(Folder().File("level_entries.txt")));
+    std::ranges::sort(entries);
+    const PcOffset next = *std::ranges::upper_bound(entries, level);
+    // The room's 256 blocks without an end mark, then literals of one zero up to the next block, whose
+    // stream then ends this one: the size word 0200 as a literal, a fill of 768 zeros, E4 | (768 - 1) >> 8,
+    // (768 - 1) & FF, 00, and a three-byte literal where the rest is odd.
+    Bytes stream = HexBytes("01 00 02 E6 FF 00");
+    if ((next - level - stream.size()) % 2 != 0) Append(stream, HexBytes("01 00 00"));
+    stream.resize(next - level, 0x00);
+    Patch(level, stream);
+    const Decompressed stored = Image().Decompress(level);
+    ASSERT_EQ(level + stored.StreamSize, next + Image().Decompress(next).StreamSize);
+
+    ChooseRoom(sample::kFirstRoom);
+    ChooseRoom(sample::kSmallRoom);
+    const std::vector<Prompt> prompts = User().TakePrompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].Text, QString("The level data of room 795A8 at $%1 runs on over the start of the "
+                                       "level data at $%2, and ends %3 bytes past it, so what it holds past "
+                                       "there is no part of this room. A save asks before it writes there.")
+                                   .arg(PadHex(level, 6), PadHex(next, 6))
+                                   .arg(Image().Decompress(next).StreamSize));
+    EXPECT_TRUE(Doc().CurrentRoom().IsWhole());
+
+    // The room's stream packs short enough to stay within its place, and nothing past that changes.
+    const RomImage before = Image();
+    Show(Window());
+    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(User().TakeTexts(), testing::ElementsAre());
+    RomImage expected = before;
+    expected.WriteBytes(level, Image().Span(level, next - level));
+    EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+    EXPECT_EQ(Image().Decompress(level).Data, stored.Data);
 }
 
 TEST_F(RoomCommandsTest, LayerTwoThatIsCutShortIsToldOfAndSavedWhole) {
