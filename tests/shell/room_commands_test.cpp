@@ -13,7 +13,19 @@
 namespace telvo {
 namespace {
 
-using RoomCommandsTest = ShellTest;
+class RoomCommandsTest : public ShellTest {
+protected:
+    /// Clicks a block and presses Ctrl+S, which a room that did not load whole refuses, writing nothing.
+    void ExpectEditAndSaveRefused() {
+        const RoomMouse mouse(Window(), Doc());
+        Show(Window());
+        mouse.Click({1, 1});
+        PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_THAT(User().TakeTexts(),
+                    testing::ElementsAre("This room did not load completely, so it cannot be saved."));
+        EXPECT_EQ(Changes(), "");
+    }
+};
 
 TEST_F(RoomCommandsTest, MenuItemsOpenTheirWindows) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
@@ -123,13 +135,7 @@ TEST_F(RoomCommandsTest, LevelDataShorterThanItsSizeWordIsShownButNeverSaved) {
                         .arg(needed())));
     EXPECT_EQ(Doc().CurrentRoom().Level.BlockCount(), Decode<std::uint16_t>(data) / 2) << "What it shows";
 
-    const RoomMouse mouse(Window(), Doc());
-    Show(Window());
-    mouse.Click({1, 1});
-    PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_THAT(User().TakeTexts(),
-                testing::ElementsAre("This room did not load completely, so it cannot be saved."));
-    EXPECT_EQ(Changes(), "");
+    ExpectEditAndSaveRefused();
 }
 
 TEST_F(RoomCommandsTest, ALevelPointerIntoAnotherBlockIsShownButNeverSaved) {
@@ -161,13 +167,7 @@ TEST_F(RoomCommandsTest, ALevelPointerIntoAnotherBlockIsShownButNeverSaved) {
                 QString("%1\n\nThe level pointer of room 795A8 ").arg(QDir::toNativeSeparators(ImagePath())) +
                 QString(problem).arg(PadHex(level, 6), PadHex(own_level, 6))))
             << level;
-        const RoomMouse mouse(Window(), Doc());
-        Show(Window());
-        mouse.Click({1, 1});
-        PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_THAT(User().TakeTexts(),
-                    testing::ElementsAre("This room did not load completely, so it cannot be saved."));
-        EXPECT_EQ(Changes(), "");
+        ExpectEditAndSaveRefused();
     }
 }
 
@@ -189,7 +189,6 @@ TEST_F(RoomCommandsTest, LevelDataWhoseSizeWordDoesNotFitTheRoomIsShownButNeverS
         {"01 01 02  E9 FF 23 81  E4 FF 07  FF",
          "has the odd size word 513, but the room's 1 x 1 screens call for 512."},
     };
-    const RoomMouse mouse(Window(), Doc());
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Stream);
         Patch(level, each.Stream);
@@ -198,13 +197,7 @@ TEST_F(RoomCommandsTest, LevelDataWhoseSizeWordDoesNotFitTheRoomIsShownButNeverS
                     testing::ElementsAre(
                         QString("%1\n\nThe level data of room 795A8 at $%2 %3")
                             .arg(QDir::toNativeSeparators(ImagePath()), PadHex(level, 6), each.Problem)));
-
-        Show(Window());
-        mouse.Click({1, 1});
-        PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_THAT(User().TakeTexts(),
-                    testing::ElementsAre("This room did not load completely, so it cannot be saved."));
-        EXPECT_EQ(Changes(), "");
+        ExpectEditAndSaveRefused();
         ChooseRoom(sample::kFirstRoom);
     }
 }
