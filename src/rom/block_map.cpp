@@ -1,29 +1,17 @@
 #include "rom/block_map.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace telvo {
 
 QString BlockKindName(BlockKind kind) {
-    switch (kind) {
-        case BlockKind::LevelData:
-            return "level data";
-        case BlockKind::CREGraphics:
-            return "CRE graphics";
-        case BlockKind::CRETileTable:
-            return "CRE tile table";
-        case BlockKind::SceneryGraphics:
-            return "scenery graphics";
-        case BlockKind::SceneryTileTable:
-            return "scenery tile table";
-        case BlockKind::LevelPalette:
-            return "level palette";
-        case BlockKind::Background:
-            return "background";
-        case BlockKind::SpecialGraphics:
-            return "special graphics";
-    }
-    return {};
+    // In the order of the kinds.
+    constexpr const char* kNames[] = {"level data",       "CRE graphics",       "CRE tile table",
+                                      "scenery graphics", "scenery tile table", "level palette",
+                                      "background",       "special graphics"};
+    static_assert(std::size(kNames) == int(BlockKind::SpecialGraphics) + 1);
+    return kNames[int(kind)];
 }
 
 BlockMap::BlockMap(std::vector<KnownBlock> blocks) : blocks_(std::move(blocks)) {

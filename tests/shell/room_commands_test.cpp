@@ -25,6 +25,15 @@ protected:
                     testing::ElementsAre("This room did not load completely, so it cannot be saved."));
         EXPECT_EQ(Changes(), "");
     }
+
+    /// Points the small room's level pointer at free space, where the test then puts its level data.
+    PcOffset PointSmallRoomAtFreeSpace() {
+        ChooseRoom(sample::kSmallRoom);
+        const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
+        ChooseRoom(sample::kFirstRoom);
+        Patch(state, Encode(PcToSnes(sample::kFreeSpaceAfterLevelData)));
+        return sample::kFreeSpaceAfterLevelData;
+    }
 };
 
 TEST_F(RoomCommandsTest, MenuItemsOpenTheirWindows) {
@@ -172,15 +181,10 @@ TEST_F(RoomCommandsTest, ALevelPointerIntoAnotherBlockIsShownButNeverSaved) {
 }
 
 TEST_F(RoomCommandsTest, LevelDataWhoseSizeWordDoesNotFitTheRoomIsShownButNeverSaved) {
-    ChooseRoom(sample::kSmallRoom);
-    const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
-    ChooseRoom(sample::kFirstRoom);
-    // The level pointer leads to a stream in free space. The room's one screen holds 256 blocks, so its
-    // size word should be 512. Forty zeros, as in tile graphics, give the size word 0; they are stored as
-    // 2 and 38, longer than a save would store them. The size word 0201 (513) comes before 256 blocks of
-    // 8123 and their 256 BTS of 07.
-    const PcOffset level = sample::kFreeSpaceAfterLevelData;
-    Patch(state, Encode(PcToSnes(level)));
+    // The room's one screen holds 256 blocks, so its size word should be 512. Forty zeros, as in tile
+    // graphics, give the size word 0; they are stored as 2 and 38, longer than a save would store them. The
+    // size word 0201 (513) comes before 256 blocks of 8123 and their 256 BTS of 07.
+    const PcOffset level = PointSmallRoomAtFreeSpace();
     const struct {
         const char* Stream;
         const char* Problem;
@@ -241,13 +245,9 @@ TEST_F(RoomCommandsTest, LevelDataThatRunsOnIntoTheNextBlockIsToldOfAndItsSaveAs
 }
 
 TEST_F(RoomCommandsTest, LayerTwoThatIsCutShortIsToldOfAndSavedWhole) {
-    ChooseRoom(sample::kSmallRoom);
-    const PcOffset state = Doc().CurrentRoom().CurrentStateOffset;
-    ChooseRoom(sample::kFirstRoom);
-    // In free space: the size word 0200 for the room's 256 blocks, 256 blocks of 8123, their 256 BTS of 07,
-    // and one byte, 05, of layer 2.
-    const PcOffset level = sample::kFreeSpaceAfterLevelData;
-    Patch(state, Encode(PcToSnes(level)));
+    // The size word 0200 for the room's 256 blocks, 256 blocks of 8123, their 256 BTS of 07, and one byte,
+    // 05, of layer 2.
+    const PcOffset level = PointSmallRoomAtFreeSpace();
     Patch(level, "01 00 02  E9 FF 23 81  E4 FF 07  00 05  FF");
 
     ChooseRoom(sample::kSmallRoom);
