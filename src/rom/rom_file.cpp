@@ -9,9 +9,11 @@
 
 namespace telvo {
 
-RomFile::RomFile(QString path)
-    : path_(std::move(path)),
-      header_size_(QFileInfo(path_).size() % kBankSize == 0 ? 0 : kCopierHeaderSize) {}
+RomFile::RomFile(QString path) : path_(std::move(path)) {
+    const qint64 length = QFileInfo(path_).size();
+    header_size_ = length % kBankSize == 0 ? 0 : kCopierHeaderSize;
+    header_known_ = LengthTellsHeaderSize(length);
+}
 
 RomFile::RomFile(QString path, int header_size) : path_(std::move(path)), header_size_(header_size) {}
 
@@ -48,8 +50,24 @@ void RomFile::Edit(const std::function<void(RomImage&)>& change) const {
     Replace(image);
 }
 
+void RomFile::RefuseIfNotWritable() const {
+    if (header_known_) return;
+    const qint64 length = QFileInfo(path_).size();
+    // Another program may have mended the length since, but the open windows read at guessed places.
+    const QString reason =
+        LengthTellsHeaderSize(length)
+            ? "The image is %1 bytes long now, but when it was opened it was neither whole banks of %2 bytes "
+              "nor whole banks and a %3-byte header, so TELVO could not tell where its data begins and writes "
+              "nothing into it.\nOpen it again."
+            : "The image is %1 bytes long: neither whole banks of %2 bytes nor whole banks and a %3-byte "
+              "header, so TELVO cannot tell where its data begins and writes nothing into it.\nCut or pad it "
+              "to whole banks, with or without a %3-byte header, and open it again.";
+    throw FileError(path_, reason.arg(length).arg(kBankSize).arg(kCopierHeaderSize));
+}
+
 void RomFile::ReplaceFile(ByteSpan file) const {
     if (!IsOpen()) throw Error("No ROM is open.");
+    RefuseIfNotWritable();
     WriteFile(path_, file);
 }
 

@@ -22,6 +22,12 @@ public:
     const QString& Path() const { return path_; }
     int HeaderSize() const;
 
+    /// False when the file's length did not tell its header size as it was opened. It is then read with a
+    /// guessed header, so every place in it is a guess, and nothing is written there.
+    bool IsWritable() const { return header_known_; }
+    /// Throws `FileError` unless the image is writable, so that a command refuses before it asks anything.
+    void RefuseIfNotWritable() const;
+
     /// The path of a file that belongs to the image: its own less the extension, then `suffix`. Throws
     /// `FileError` if that is the image itself.
     QString SideFile(const QString& suffix) const;
@@ -33,7 +39,8 @@ public:
     RomImage Read() const;
     void Replace(const RomImage& image) const;
     void Edit(const std::function<void(RomImage&)>& change) const;
-    /// For the tools that add or remove the copier header, or patch the file as a whole.
+    /// For the tools that add or remove the copier header, or patch the file as a whole. Every write to
+    /// the image passes here, and is refused here unless the image is writable.
     void ReplaceFile(ByteSpan file) const;
 
 private:
@@ -41,6 +48,7 @@ private:
 
     QString path_;
     int header_size_ = 0;
+    bool header_known_ = true;
 };
 
 /// Whether an image of `length` bytes is whole banks, with or without a copier header, so that its length

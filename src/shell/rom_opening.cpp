@@ -9,18 +9,24 @@ namespace telvo {
 namespace {
 
 /// An image of another length is read with a header size that its length does not confirm, so every
-/// address may be off, even that of the country byte.
+/// address may be off, even that of the country byte, and nothing is written into it.
 void TellIfOddLength(Prompter& user, const RomFile& rom) {
-    const qint64 length = QFileInfo(rom.Path()).size();
-    if (LengthTellsHeaderSize(length)) return;
+    if (rom.IsWritable()) return;
     user.Tell(QString("The image is %1 bytes long: neither whole banks of %2 bytes nor whole banks and a "
                       "%3-byte header.\nIt is read with a header of %4 bytes, so its data may not be where "
-                      "TELVO looks for it.")
-                  .arg(length)
+                      "TELVO looks for it, and TELVO writes nothing into it.")
+                  .arg(QFileInfo(rom.Path()).size())
                   .arg(kBankSize)
                   .arg(kCopierHeaderSize)
                   .arg(rom.HeaderSize()),
               "Odd length", Icon::Warning);
+}
+
+/// Whether the image says that it is made for PAL consoles. Where its length leaves the header in doubt,
+/// the country byte is read at a guessed place; since nothing is written into such an image, that decides
+/// nothing.
+bool RefusedAsPal(const RomFile& rom) {
+    return rom.IsWritable() && IsPal(rom.Read());
 }
 
 /// No image when the user cancels or names a file that is not there.
@@ -45,7 +51,7 @@ void AskForFirstRom(Document& document) {
     const RomFile rom = AskForRom(user);
     if (!rom.IsOpen()) {
         user.Tell("Must select ROM", "n00b!", Icon::Information);
-    } else if (IsPal(rom.Read())) {
+    } else if (RefusedAsPal(rom)) {
         user.Tell("This ROM is PAL and will not work properly with TELVO.", "PAL ROM", Icon::Critical);
     } else {
         document.OpenRom(rom);
@@ -75,7 +81,7 @@ void OpenNewRom(Document& document) {
     if (!rom.IsOpen()) {
         // Another program may have patched the open image since it was identified.
         document.OpenRom(document.Rom());
-    } else if (IsPal(rom.Read())) {
+    } else if (RefusedAsPal(rom)) {
         document.User().Tell(
             "The newly selected ROM is PAL and will not work properly with TELVO.\n\n"
             "The previously open ROM will remain open.",

@@ -51,6 +51,7 @@ void CreateIpsPatch(Document& document) {
 }
 
 void ApplyIpsPatch(Document& document) {
+    document.Rom().RefuseIfNotWritable();
     OpenSave dialog{.Filter = kPatchFilter, .DialogTitle = "Choose IPS patch."};
     if (!dialog.ShowOpen(document.User())) return;
 
@@ -59,6 +60,7 @@ void ApplyIpsPatch(Document& document) {
 }
 
 void ApplyIpsFolder(Document& document) {
+    document.Rom().RefuseIfNotWritable();
     OpenSave dialog{
         .Filter = kPatchFilter,
         .DialogTitle =

@@ -86,6 +86,36 @@ TEST_F(RomFileTest, TheWritesOfACommandLandTogetherOrNotAtAll) {
     EXPECT_EQ(Differences(Bytes(0x8200), ReadFile(path_)), "000200: AA; 0081FF: BB");
 }
 
+TEST_F(RomFileTest, AnImageWhoseLengthLeftItsHeaderInDoubtIsNeverWritten) {
+    const struct {
+        int Opened, Now;
+        bool Written;
+        const char* Says;
+    } cases[] = {
+        {0x8000, 0x8000, true, ""},
+        {0x8200, 0x8200, true, ""},
+        {0x8000, 0x8001, true, ""},  // As a patch may leave it.
+        {0x8001, 0x8001, false, "The image is 32769 bytes long: neither whole banks"},
+        {0x8100, 0x8100, false, "and open it again."},
+        {0x8001, 0x8000, false, "The image is 32768 bytes long now, but when it was opened it was neither"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Now);
+        const RomFile rom = Make(test.Opened);
+        WriteFile(path_, Bytes(test.Now));
+        EXPECT_EQ(rom.IsWritable(), test.Written);
+        const auto write = [&] { rom.Edit([](RomImage& image) { image.WriteByte(0, 0xAA); }); };
+        if (test.Written) {
+            write();
+            EXPECT_EQ(ReadFile(path_).at(rom.HeaderSize()), 0xAA);
+        } else {
+            EXPECT_THAT(write, testing::ThrowsMessage<FileError>(testing::HasSubstr(test.Says)));
+            EXPECT_THROW(rom.ReplaceFile(Bytes(0x8000)), FileError);
+            EXPECT_EQ(ReadFile(path_), Bytes(test.Now));
+        }
+    }
+}
+
 TEST_F(RomFileTest, RefusesASideFileThatWouldBeTheImage) {
     const QString path = folder_.Path("game.IPS");
     WriteFile(path, Bytes(0x8000));

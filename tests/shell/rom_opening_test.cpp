@@ -21,13 +21,13 @@ QString CopyWith(Workbench& bench, const QString& name, PcOffset offset, std::ui
     return bench.Path(name);
 }
 
-/// A copy of the open image between zeros. The byte where an image that is not whole banks has its
-/// country byte says NTSC, so that the copy opens.
+/// A copy of the open image between zeros. Where its length leaves the header in doubt, the byte that
+/// would be its country byte behind a copier header says PAL, which is only a guess and refuses nothing.
 QString Framed(Workbench& bench, const QString& name, int before, int after) {
     Bytes file = ReadFile(bench.ImagePath());
     file.insert(file.begin(), before, 0);
     file.insert(file.end(), after, 0);
-    file[kCopierHeaderSize + kCountry] = 0;
+    if (!LengthTellsHeaderSize(qint64(file.size()))) file[kCopierHeaderSize + kCountry] = 2;
     WriteScratchFile(bench.Path(name), file);
     return bench.Path(name);
 }
@@ -36,7 +36,7 @@ QString OddLength(const char* length) {
     return QString(
                "The image is %1 bytes long: neither whole banks of 32768 bytes nor whole banks and a "
                "512-byte header.\nIt is read with a header of 512 bytes, so its data may not be where "
-               "TELVO looks for it.")
+               "TELVO looks for it, and TELVO writes nothing into it.")
         .arg(length);
 }
 
@@ -77,6 +77,7 @@ TEST_F(FirstRomTest, SaysWhenTheStoredImageIsNeitherWholeBanksNorWholeBanksAndAH
         Document document(Folder(), User());
         EXPECT_TRUE(OpenFirstRom(document));
         EXPECT_EQ(document.Rom().Path(), path);
+        EXPECT_EQ(document.Rom().IsWritable(), texts.isEmpty());
         EXPECT_EQ(User().TakeTexts(), texts) << before << " " << after;
     }
 }
@@ -124,6 +125,7 @@ TEST_F(OpenRomTest, SaysWhenTheChosenImageIsNeitherWholeBanksNorWholeBanksAndAHe
         User().WillChoose(path);
         ClickMenu("mnuOpen");
         EXPECT_EQ(Doc().Rom().Path(), path);
+        EXPECT_EQ(Doc().Rom().IsWritable(), texts.isEmpty());
         EXPECT_EQ(User().TakeTexts(), texts) << before << " " << after;
     }
 }

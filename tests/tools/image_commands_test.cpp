@@ -26,10 +26,16 @@ protected:
 
     /// Opens a file of that length in which neighbouring bytes differ.
     Bytes OpenFileOfLength(int length) {
+        const Bytes file = CutFileTo(length);
+        Restart();
+        return file;
+    }
+
+    /// What another program may do to the open image: leave it at any length.
+    Bytes CutFileTo(int length) {
         Bytes file(length);
         for (int i = 0; i < length; ++i) file[i] = i % 251;
         WriteScratchFile(ImagePath(), file);
-        Restart();
         return file;
     }
 };
@@ -61,8 +67,8 @@ TEST_F(ImageCommandsTest, ChangesAgainstTheEvidenceNeedEveryYes) {
         void (*Command)(Document&);
         int Length, Questions, NewLength, NewHeaderSize;
     } cases[] = {
-        {AddHeader, 0x8200, 2, 0x8400, 512},  {AddHeader, 100, 2, 612, 512},
-        {RemoveHeader, 0x8000, 3, 0x7E00, 0}, {RemoveHeader, 513, 1, 1, 0},
+        {AddHeader, 0x8200, 2, 0x8400, 512},  {AddHeader, 512, 2, 1024, 512},
+        {RemoveHeader, 0x8000, 3, 0x7E00, 0}, {RemoveHeader, 0x8200, 1, 0x8000, 0},
         {ExpandRom, 0x8000, 1, 0x10000, 0},
     };
     for (const auto& test : cases) {
@@ -107,7 +113,7 @@ TEST_F(ImageCommandsTest, RoomLoadedBeforeAHeaderChangeSavesAsIfThereWereNone) {
 }
 
 TEST_F(ImageCommandsTest, HeaderStaysWhenNothingWouldBeLeftOrTheFileIsReadOnly) {
-    for (const int length : {512, 0x8201}) {
+    for (const int length : {512, 0x8200}) {
         const Bytes before = OpenFileOfLength(length);
         if (length > 512) QFile::setPermissions(ImagePath(), QFile::ReadOwner);
         AnswerYes(1);
@@ -140,7 +146,8 @@ TEST_F(ImageCommandsTest, ExpandsUpToBankFF) {
 
 TEST_F(ImageCommandsTest, ExpandingRefusesAFileThatEndsWithinItsHeader) {
     for (const int length : {300, 511}) {
-        const Bytes before = OpenFileOfLength(length);
+        OpenFileOfLength(0x8200);
+        const Bytes before = CutFileTo(length);
         AnswerYes(1);
         try {
             ExpandRom(Doc());
@@ -158,8 +165,10 @@ TEST_F(ImageCommandsTest, ExpandingRefusesAFileThatEndsWithinItsHeader) {
 
 TEST_F(ImageCommandsTest, InsertsAFileOfAnyLengthBehindTheHeader) {
     WriteScratchFile(Path("code.bin"), HexBytes("AA BB CC"));
+    // The second is cut short after it was opened, behind a header.
     for (const int length : {0x118200, 0x1176A1}) {
-        Bytes expected = OpenFileOfLength(length);
+        OpenFileOfLength(0x118200);
+        Bytes expected = CutFileTo(length);
         expected.resize(std::max(length, 0x1176A3));
         std::ranges::copy(HexBytes("AA BB CC"), expected.begin() + 0x1176A0);
         User().WillChoose(Path("code.bin"));

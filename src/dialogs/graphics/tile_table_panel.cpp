@@ -84,6 +84,7 @@ void TileTablePanel::Export() {
 }
 
 void TileTablePanel::ImportCRE() {
+    document_.Rom().RefuseIfNotWritable();
     const std::optional<Bytes> file = OpenTileTableFile(document_.User());
     if (!file) return;
     if (file->size() != kCRETileTableSize) {
@@ -95,6 +96,7 @@ void TileTablePanel::ImportCRE() {
 }
 
 void TileTablePanel::ImportScenery() {
+    document_.Rom().RefuseIfNotWritable();
     Prompter& user = document_.User();
     const std::optional<Bytes> file = OpenTileTableFile(user);
     if (!file) return;

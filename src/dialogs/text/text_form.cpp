@@ -120,6 +120,7 @@ void TextForm::FindNextText() {
 }
 
 bool TextForm::SaveTextToRom() {
+    Rom().RefuseIfNotWritable();
     const QString text = text_->toPlainText();
     switch (Location().Kind) {
         case TextKind::Green:
