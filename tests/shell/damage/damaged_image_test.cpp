@@ -143,6 +143,22 @@ TEST_F(DamageTest, ImageIsReadOnlyUnderEveryWindow) {
     EXPECT_GE(Owner().Texts().count(refusal), 10);
 }
 
+/// Behind a copier header and with one byte appended, the image is read at the right places, but its length
+/// leaves them a guess. Each command that writes says so, and the image stays as it was.
+TEST_F(DamageTest, ImageWhoseLengthLeavesItsHeaderInDoubtUnderEveryWindow) {
+    Bytes image(kCopierHeaderSize);
+    image.insert(image.end(), SoundImage().begin(), SoundImage().end());
+    image.push_back(0);
+    PutImage(image);
+    Start();
+    VisitEverything([&] { OpenRoom(Chance().Among(kFurnishedRooms)); }, kStepsPerWindow);
+
+    EXPECT_EQ(Differences(image, ReadFile(ImagePath())), "");
+    const QString refusal = QDir::toNativeSeparators(ImagePath()) +
+                            QString("\n\nThe image is %1 bytes long: neither whole banks").arg(image.size());
+    EXPECT_GE(Owner().Texts().filter(refusal).size(), 10);
+}
+
 TEST_F(DamageTest, RoomsOfImpossibleSizes) {
     constexpr PcOffset kWidth = 4, kHeight = 5;
     Start();
