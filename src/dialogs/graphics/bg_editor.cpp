@@ -1,6 +1,7 @@
 #include "dialogs/graphics/bg_editor.h"
 
 #include <optional>
+#include <utility>
 
 #include <QKeyEvent>
 
@@ -48,7 +49,6 @@ BG_Editor::BG_Editor(Document& document, PcOffset map_offset, QWidget* parent)
 
     sheet_->SetColors(palette_rows_->ChosenColors());
     sheet_->SetTiles(OfferedTiles(RefreshTemporaryGraphics(Doc())));
-    RedrawBackground();
     RipFromRom();
 }
 
@@ -76,8 +76,9 @@ void BG_Editor::ConnectPainting() {
         Doc().Kept().DragValue = {std::uint16_t(tile)};
         brush_from_map_ = false;
     });
-    connect(map_view_, &TileMapView::Picked, this,
-            [this](int cell) { EditCell(cell, [this](TilemapWord word) { Pick(word); }); });
+    connect(map_view_, &TileMapView::Picked, this, [this](int cell) {
+        if (map_.Contains(PageStart() + cell)) Pick(map_.Words[PageStart() + cell]);
+    });
     connect(map_view_, &TileMapView::Stamped, this,
             [this](int cell) { EditCell(cell, [this](TilemapWord& word) { Stamp(word); }); });
     connect(map_view_, &TileMapView::Mirrored, this, [this](int cell, Qt::Orientation orientation) {
@@ -89,16 +90,20 @@ void BG_Editor::RipFromRom() {
     const RomImage image = Rom().Read();
     Bytes bytes = image.Decompress(map_offset_).Data;
     if (bytes.size() < sizeof(TilemapWord)) bytes.clear();
-    if (!CheckRipped(User(), bytes, map_offset_)) return;
+    edited_ = false;
+    if (!CheckRipped(User(), bytes, map_offset_)) return SetMap(BackgroundTilemap());
     TellIfDamaged(User(), image, Doc().KnownBlocks(image), "background", map_offset_, kBackgroundCapacity);
-    SetMap(KeptOfBlock(std::move(bytes), kBackgroundCapacity));
+    SetMap(DecodeBackground(KeptOfBlock(std::move(bytes), kBackgroundCapacity)));
 }
 
 void BG_Editor::SaveToRom() {
+    if (!edited_) return;
     const Bytes stream = RecompressBytes(EncodeBackground(map_));
     User().Tell("Recompressed size is: $" + Hex(std::uint32_t(stream.size())));
-    SaveCompressedBlocks(Rom(), Doc().KnownBlocks(Rom().Read()),
-                         {{"background", map_offset_, stream, kBackgroundCapacity}}, User());
+    if (SaveCompressedBlocks(Rom(), Doc().KnownBlocks(Rom().Read()),
+                             {{"background", map_offset_, stream, kBackgroundCapacity}}, User())) {
+        edited_ = false;
+    }
 }
 
 void BG_Editor::OpenFile() {
@@ -108,7 +113,8 @@ void BG_Editor::OpenFile() {
     // file's length, with 00 in that place.
     Bytes bytes = *file;
     if (bytes.size() % 2 != 0) bytes.back() = 0;
-    SetMap(bytes);
+    SetMap(DecodeBackground(bytes));
+    edited_ = true;
 }
 
 void BG_Editor::SaveFile() {
@@ -116,8 +122,8 @@ void BG_Editor::SaveFile() {
     User().Tell("Background data (tile map) saved as:\n" + path);
 }
 
-void BG_Editor::SetMap(ByteSpan bytes) {
-    map_ = DecodeBackground(bytes);
+void BG_Editor::SetMap(BackgroundTilemap map) {
+    map_ = std::move(map);
     page_bar_->setMaximum(map_.LastPage());
     RedrawBackground();
 }
@@ -138,12 +144,14 @@ void BG_Editor::ClipboardToBG(QPoint cell) {
     const TileTables tables(Doc().Graphics(), Doc().CurrentRoom().Header.IsCeresWithoutCRE());
     StampClipboard(std::span(map_.Words).subspan(PageStart()), cell, Doc().Clipboard(), tables,
                    force_to_background_->isChecked());
+    edited_ = true;
     RedrawBackground();
 }
 
 void BG_Editor::EditCell(int cell, const std::function<void(TilemapWord&)>& change) {
     if (!map_.Contains(PageStart() + cell)) return;
     change(map_.Words[PageStart() + cell]);
+    edited_ = true;
     RedrawBackground();
 }
 

@@ -31,7 +31,7 @@ private:
     void SaveToRom();
     void OpenFile();
     void SaveFile();
-    void SetMap(ByteSpan bytes);
+    void SetMap(BackgroundTilemap map);
 
     void Pick(TilemapWord word);
     void Stamp(TilemapWord& word) const;
@@ -43,6 +43,10 @@ private:
 
     PcOffset map_offset_;
     BackgroundTilemap map_;
+    /// Whether the map was painted or imported since it was last ripped or saved. Until then a save writes
+    /// nothing, so that a stored stream which did not unpack is never replaced by the empty page shown for
+    /// it.
+    bool edited_ = false;
     /// Whether the brush was picked in the map, and so brings its own palette row.
     bool brush_from_map_ = false;
 

@@ -29,6 +29,10 @@ protected:
         Menu("BGCommand1_3");
         return Differences(map_, Unpacked(kMap));
     }
+    /// The notice with which the save of a changed map begins.
+    static auto SizeBox() {
+        return testing::Truly([](const QString& text) { return text.startsWith("Recompressed size is: $"); });
+    }
 
 private:
     Bytes map_;
@@ -203,12 +207,116 @@ TEST_F(BGEditorTest, WhatHoldsNoWordLeavesTheMapAsItWas) {
     User().WillChoose({});
     Menu("BGCommand1_1");
     Import("BGCommand1_1", Bytes(1));
+    EXPECT_THAT(User().TakeTexts(), ElementsAre("No file selected!", "No file, so nothing will be done."));
+    Click(Map(), Cell(0, 0), {Qt::RightButton});
+    Click(Map(), Cell(1, 0));
+    EXPECT_EQ(SavedChanges(), "000002: 07");
+    EXPECT_THAT(User().TakeTexts(), ElementsAre(SizeBox()));
+
+    // A rip of nothing leaves the empty page, which holds no change to save.
     Patch(kMap, Bytes(0x100, 0xFF));
     Menu("BGCommand1_0");
+    Menu("BGCommand1_3");
     EXPECT_THAT(User().TakeTexts(),
-                ElementsAre("No file selected!", "No file, so nothing will be done.",
-                            "Can't rip 0 tiles.\nThe data at $1CA9AB decompresses to nothing."));
-    EXPECT_EQ(SavedChanges(), "");
+                ElementsAre("Can't rip 0 tiles.\nThe data at $1CA9AB decompresses to nothing."));
+    EXPECT_EQ(Changes(), "");
+}
+
+TEST_F(BGEditorTest, OnlyAChangeSinceTheLastRipOrSaveIsWritten) {
+    Patch(kCRETable, RecompressBytes(HexBytes("01 20 02 00 03 00 04 00")));
+    Doc().ReloadGraphics();
+    Doc().EditClipboard([](BlockClipboard& clipboard) { clipboard.At(0, 0).Enabled = true; });
+    User().TakePrompts();
+    Bytes file(2048);
+    file[0] = 0x07;
+    file[5] = 0x33;
+    const std::tuple<const char*, std::function<void()>, const char*> changes[] = {
+        {"stamp", [&] { Click(Map(), Cell(1, 0)); }, "000002: 07"},
+        {"mirror",
+         [&] {
+             MoveMouse(Map(), Cell(1, 0));
+             PressKey(Editor(), Qt::Key_Left);
+         },
+         "000003: 40"},
+        {"clipboard button", [&] { Click(Editor(), "ClipboardToBG_0"); },
+         "000000: 01; 000002: 02; 000040: 03; 000042: 04"},
+        {"clipboard key",
+         [&] {
+             MoveMouse(Map(), Cell(1, 0));
+             PressKey(Editor(), Qt::Key_C);
+         },
+         "000002: 01; 000004: 02; 000042: 03; 000044: 04"},
+        {"import", [&] { Import("BGCommand1_1", file); }, "000005: 33"},
+    };
+    for (const auto& [name, change, saved] : changes) {
+        SCOPED_TRACE(name);
+        OpenMap("07 00");
+        // Neither a pick nor a paint that a rip has undone is a change.
+        Click(Map(), Cell(0, 0), {Qt::RightButton});
+        Menu("BGCommand1_3");
+        Click(Map(), Cell(2, 0));
+        Menu("BGCommand1_0");
+        Menu("BGCommand1_3");
+        EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+        EXPECT_EQ(Changes(), "");
+
+        change();
+        EXPECT_EQ(SavedChanges(), saved);
+        EXPECT_THAT(User().TakeTexts(), ElementsAre(SizeBox()));
+        const RomImage saved_image = Image();
+        Menu("BGCommand1_3");
+        EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+        EXPECT_EQ(Differences(saved_image.File(), Image().File()), "");
+    }
+}
+
+TEST_F(BGEditorTest, AMapThatDoesNotUnpackIsWrittenOverOnlyOnceItIsPainted) {
+    // A first byte of FF ends the stream at once, so that the map unpacks to nothing.
+    constexpr PcOffset kDamaged = sample::kBackgroundMap;
+    Doc().OpenRoom(sample::kRoomWithBackground);
+    const RomImage intact = Image();
+    const std::pair<const char*, std::function<void()>> rips[] = {
+        {"at opening",
+         [&] {
+             Patch(kDamaged, "FF");
+             Open(kDamaged);
+         }},
+        {"by a Re-Open after a paint",
+         [&] {
+             Open(kDamaged);
+             Click(Map(), Cell(3, 3));
+             Patch(kDamaged, "FF");
+             Menu("BGCommand1_0");
+         }},
+    };
+    for (const auto& [name, rip] : rips) {
+        SCOPED_TRACE(name);
+        Patch(0, intact.File());
+        rip();
+        EXPECT_THAT(User().TakeTexts(),
+                    ElementsAre("Can't rip 0 tiles.\nThe data at $1CA634 decompresses to nothing."));
+        const RomImage damaged = Image();
+        // Ready to let a save run on over the next block, were it asked.
+        User().WillAnswer(Answer::Yes);
+        Menu("BGCommand1_3");
+        EXPECT_THAT(User().TakeTexts(), testing::IsEmpty());
+        EXPECT_EQ(Differences(damaged.File(), Image().File()), "");
+
+        // What is painted is the empty page that was shown, so that page is what is written.
+        Click(Control("Picture2"), Cell(2, 1));
+        Click(Editor(), "Command1_3");
+        Click(Map(), Cell(1, 0));
+        Menu("BGCommand1_3");
+        const std::vector<Prompt> prompts = User().TakePrompts();
+        ASSERT_EQ(prompts.size(), 2u);
+        EXPECT_EQ(prompts[1].Title, "Overwrite?");
+        Bytes page(2 * kBackgroundPageWords);
+        page[2] = 0x12;
+        page[3] = 0x0C;
+        RomImage expected = damaged;
+        expected.WriteBytes(kDamaged, RecompressBytes(page));
+        EXPECT_EQ(Differences(expected.File(), Image().File()), "");
+    }
 }
 
 class ClipboardStampTest : public testing::Test {
