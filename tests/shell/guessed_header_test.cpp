@@ -70,5 +70,17 @@ TEST_F(GuessedHeaderTest, EveryWriteIsRefusedWithTheLengthBeforeAnyQuestion) {
     }
 }
 
+TEST_F(GuessedHeaderTest, APaintedBackgroundIsRefusedBeforeItsSizeIsTold) {
+    const QStringList refused{StartFramed(512, 1)};
+    ChooseRoom(sample::kRoomWithBackground);
+    WithMenuWindow("mnuBackgroundEditor", "BG_Editor", [&](QWidget& editor) {
+        User().TakeTexts();
+        Click(Find(editor, "BGPicture1"), QPoint(21, 5));
+        Find<QAction>(editor, "BGCommand1_3").trigger();
+        EXPECT_EQ(User().TakeTexts(), refused);
+    });
+    EXPECT_EQ(Changes(), "");
+}
+
 }  // namespace
 }  // namespace telvo
