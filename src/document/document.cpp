@@ -166,7 +166,7 @@ bool Document::SaveAndReopen(Room altered, SaveScope scope, FirstScreen first_sc
 }
 
 void Document::ConfirmHeaderChange() {
-    rom_.RefuseIfNotWritable();
+    rom_.RefuseIfHeaderInDoubt();
     if (!prompter_.AskOkCancel("For this change to happen, TELVO must save and re-open this room!",
                                "Save and Re-Open?")) {
         writes_header_ = false;
@@ -183,7 +183,7 @@ void Document::ConfirmHeaderChange() {
 }
 
 bool Document::Save(Room& room, SaveScope scope, bool write_header) {
-    rom_.RefuseIfNotWritable();
+    rom_.RefuseIfHeaderInDoubt();
     // A save that fails, is declined or writes no level data leaves no figures of an earlier one standing.
     auto without_figures = qScopeGuard([this] { ShowStatus(QCoreApplication::applicationName()); });
     SaveOptions options{scope, write_header, ParseOffsetList(ReadFile(folder_.File("level_entries.txt")))};

@@ -91,7 +91,7 @@ bool HoldsSoundStream(const RomImage& image, const BlockMap& known, PcOffset off
 
 bool SaveCompressedBlocks(const RomFile& rom, const BlockMap& known,
                           const std::vector<CompressedBlock>& blocks, Prompter& user) {
-    rom.RefuseIfNotWritable();
+    rom.RefuseIfHeaderInDoubt();
     const RomImage before = rom.Read();
     std::vector<CompressedBlock> changed;
     std::ranges::remove_copy_if(blocks, std::back_inserter(changed),

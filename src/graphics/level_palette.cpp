@@ -76,7 +76,7 @@ std::optional<RomImage> SaveLevelPalette(const RomFile& rom, const BlockMap& kno
     // Another packer may have made a shorter stream of the same colours, which is best left as it is.
     if (data == stored) return image;
     // Only here: a constant save runs whenever a colour is selected, too.
-    rom.RefuseIfNotWritable();
+    rom.RefuseIfHeaderInDoubt();
     const Bytes stream = RecompressBytes(data);
 
     // Bytes that are no palette tell nothing of what follows them, so only free bytes count as room there.

@@ -50,7 +50,7 @@ void RomFile::Edit(const std::function<void(RomImage&)>& change) const {
     Replace(image);
 }
 
-void RomFile::RefuseIfNotWritable() const {
+void RomFile::RefuseIfHeaderInDoubt() const {
     if (header_known_) return;
     const qint64 length = QFileInfo(path_).size();
     // Another program may have mended the length since, but the open windows read at guessed places.
@@ -67,7 +67,7 @@ void RomFile::RefuseIfNotWritable() const {
 
 void RomFile::ReplaceFile(ByteSpan file) const {
     if (!IsOpen()) throw Error("No ROM is open.");
-    RefuseIfNotWritable();
+    RefuseIfHeaderInDoubt();
     WriteFile(path_, file);
 }
 

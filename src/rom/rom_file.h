@@ -24,9 +24,10 @@ public:
 
     /// False when the file's length did not tell its header size as it was opened. It is then read with a
     /// guessed header, so every place in it is a guess, and nothing is written there.
-    bool IsWritable() const { return header_known_; }
-    /// Throws `FileError` unless the image is writable, so that a command refuses before it asks anything.
-    void RefuseIfNotWritable() const;
+    bool HeaderIsKnown() const { return header_known_; }
+    /// Throws `FileError`, naming the length, unless the header is known. A command that asks anything
+    /// before it writes calls this first.
+    void RefuseIfHeaderInDoubt() const;
 
     /// The path of a file that belongs to the image: its own less the extension, then `suffix`. Throws
     /// `FileError` if that is the image itself.
@@ -40,7 +41,7 @@ public:
     void Replace(const RomImage& image) const;
     void Edit(const std::function<void(RomImage&)>& change) const;
     /// For the tools that add or remove the copier header, or patch the file as a whole. Every write to
-    /// the image passes here, and is refused here unless the image is writable.
+    /// the image passes here, and is refused here unless its header is known.
     void ReplaceFile(ByteSpan file) const;
 
 private:

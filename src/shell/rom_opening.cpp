@@ -11,7 +11,7 @@ namespace {
 /// An image of another length is read with a header size that its length does not confirm, so every
 /// address may be off, even that of the country byte, and nothing is written into it.
 void TellIfOddLength(Prompter& user, const RomFile& rom) {
-    if (rom.IsWritable()) return;
+    if (rom.HeaderIsKnown()) return;
     user.Tell(QString("The image is %1 bytes long: neither whole banks of %2 bytes nor whole banks and a "
                       "%3-byte header.\nIt is read with a header of %4 bytes, so its data may not be where "
                       "TELVO looks for it, and TELVO writes nothing into it.")
@@ -26,7 +26,7 @@ void TellIfOddLength(Prompter& user, const RomFile& rom) {
 /// the country byte is read at a guessed place; since nothing is written into such an image, that decides
 /// nothing.
 bool RefusedAsPal(const RomFile& rom) {
-    return rom.IsWritable() && IsPal(rom.Read());
+    return rom.HeaderIsKnown() && IsPal(rom.Read());
 }
 
 /// No image when the user cancels or names a file that is not there.

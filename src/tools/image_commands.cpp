@@ -38,7 +38,7 @@ void FinishHeaderChange(Document& document, ByteSpan file, int header_size) {
 }  // namespace
 
 void AddHeader(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     Prompter& user = document.User();
     if (!ConfirmFirst(user, "Are you sure you want to add a header?")) return;
     if (document.Rom().HeaderSize() != 0 &&
@@ -55,7 +55,7 @@ void AddHeader(Document& document) {
 }
 
 void RemoveHeader(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     Prompter& user = document.User();
     if (!ConfirmFirst(user, "Are you sure you want to remove the header?")) return;
     if (document.Rom().HeaderSize() == 0 && !ConfirmRemovingMissingHeader(user)) return;
@@ -68,7 +68,7 @@ void RemoveHeader(Document& document) {
 }
 
 void ExpandRom(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     Prompter& user = document.User();
     if (!user.AskYesNo("Add a bank to the end of this ROM?", "Expand ROM?")) return;
 
@@ -90,7 +90,7 @@ void ExpandRom(Document& document) {
 }
 
 void InsertBinFile(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     OpenSave dialog{.Filter = "Bin|*.bin"};
     if (!dialog.ShowOpen(document.User())) return document.User().Tell("Cancelled");
 

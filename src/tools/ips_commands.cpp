@@ -51,7 +51,7 @@ void CreateIpsPatch(Document& document) {
 }
 
 void ApplyIpsPatch(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     OpenSave dialog{.Filter = kPatchFilter, .DialogTitle = "Choose IPS patch."};
     if (!dialog.ShowOpen(document.User())) return;
 
@@ -60,7 +60,7 @@ void ApplyIpsPatch(Document& document) {
 }
 
 void ApplyIpsFolder(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     OpenSave dialog{
         .Filter = kPatchFilter,
         .DialogTitle =

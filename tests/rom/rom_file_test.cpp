@@ -103,7 +103,7 @@ TEST_F(RomFileTest, AnImageWhoseLengthLeftItsHeaderInDoubtIsNeverWritten) {
         SCOPED_TRACE(test.Now);
         const RomFile rom = Make(test.Opened);
         WriteFile(path_, Bytes(test.Now));
-        EXPECT_EQ(rom.IsWritable(), test.Written);
+        EXPECT_EQ(rom.HeaderIsKnown(), test.Written);
         const auto write = [&] { rom.Edit([](RomImage& image) { image.WriteByte(0, 0xAA); }); };
         if (test.Written) {
             write();

@@ -77,7 +77,7 @@ TEST_F(FirstRomTest, SaysWhenTheStoredImageIsNeitherWholeBanksNorWholeBanksAndAH
         Document document(Folder(), User());
         EXPECT_TRUE(OpenFirstRom(document));
         EXPECT_EQ(document.Rom().Path(), path);
-        EXPECT_EQ(document.Rom().IsWritable(), texts.isEmpty());
+        EXPECT_EQ(document.Rom().HeaderIsKnown(), texts.isEmpty());
         EXPECT_EQ(User().TakeTexts(), texts) << before << " " << after;
     }
 }
@@ -125,7 +125,7 @@ TEST_F(OpenRomTest, SaysWhenTheChosenImageIsNeitherWholeBanksNorWholeBanksAndAHe
         User().WillChoose(path);
         ClickMenu("mnuOpen");
         EXPECT_EQ(Doc().Rom().Path(), path);
-        EXPECT_EQ(Doc().Rom().IsWritable(), texts.isEmpty());
+        EXPECT_EQ(Doc().Rom().HeaderIsKnown(), texts.isEmpty());
         EXPECT_EQ(User().TakeTexts(), texts) << before << " " << after;
     }
 }

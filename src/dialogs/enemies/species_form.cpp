@@ -163,7 +163,7 @@ bool SpeciesForm::SaveAllowedSpecies() {
     const std::uint16_t pointer = Doc().CurrentRoom().CurrentState.EnemySetPointer;
     const AllowedSpeciesList list = allowed_species_->List();
     if (pointer == 0 || list == stored_allowed_species_) return true;
-    Rom().RefuseIfNotWritable();
+    Rom().RefuseIfHeaderInDoubt();
     if (list.size() > stored_allowed_species_.size() &&
         !User().AskBeforeOverwriting(
             "The list of allowed species is longer than it was, and will overwrite whatever "

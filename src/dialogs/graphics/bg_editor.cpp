@@ -98,7 +98,7 @@ void BG_Editor::RipFromRom() {
 
 void BG_Editor::SaveToRom() {
     if (!edited_) return;
-    Rom().RefuseIfNotWritable();
+    Rom().RefuseIfHeaderInDoubt();
     const Bytes stream = RecompressBytes(EncodeBackground(map_));
     User().Tell("Recompressed size is: $" + Hex(std::uint32_t(stream.size())));
     if (SaveCompressedBlocks(Rom(), Doc().KnownBlocks(Rom().Read()),

@@ -55,7 +55,7 @@ void RipTilesetGraphics(Document& document, SetPart part) {
 }
 
 bool SaveTilesetGraphics(Document& document, SetPart part) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     Prompter& user = document.User();
     const std::optional<Bytes> file =
         OpenBlockFile(user, kGraphicsFilter, {"No GFX file chosen!", "Nothing will be done."});

@@ -58,7 +58,7 @@ void SpecialGraphicsPanel::Rip() {
 }
 
 void SpecialGraphicsPanel::Save() {
-    document_.Rom().RefuseIfNotWritable();
+    document_.Rom().RefuseIfHeaderInDoubt();
     const PcOffset offset = ChosenOffset();
     Prompter& user = document_.User();
     const std::optional<Bytes> file = OpenBlockFile(user, kGraphicsFilter, {"No file selected!", "Oops!"});

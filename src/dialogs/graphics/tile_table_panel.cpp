@@ -84,7 +84,7 @@ void TileTablePanel::Export() {
 }
 
 void TileTablePanel::ImportCRE() {
-    document_.Rom().RefuseIfNotWritable();
+    document_.Rom().RefuseIfHeaderInDoubt();
     const std::optional<Bytes> file = OpenTileTableFile(document_.User());
     if (!file) return;
     if (file->size() != kCRETileTableSize) {
@@ -96,7 +96,7 @@ void TileTablePanel::ImportCRE() {
 }
 
 void TileTablePanel::ImportScenery() {
-    document_.Rom().RefuseIfNotWritable();
+    document_.Rom().RefuseIfHeaderInDoubt();
     Prompter& user = document_.User();
     const std::optional<Bytes> file = OpenTileTableFile(user);
     if (!file) return;

@@ -103,7 +103,7 @@ StatePointerSet PointerForm1::TypedPointers() const {
 }
 
 void PointerForm1::SavePointers() {
-    Rom().RefuseIfNotWritable();
+    Rom().RefuseIfHeaderInDoubt();
     const StatePointerSet pointers = TypedPointers();
     if (const auto objection = ObjectionToPointers(pointers, Doc().CurrentRoom(), Rom().Read())) {
         User().Show(*objection);

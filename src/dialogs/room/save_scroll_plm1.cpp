@@ -47,7 +47,7 @@ void SaveScrollPLM1::ProposeAddress() {
 }
 
 void SaveScrollPLM1::Save() {
-    Rom().RefuseIfNotWritable();
+    Rom().RefuseIfHeaderInDoubt();
     const PcOffset offset = SnesToPc(bank_, address_->Value());
     address_->SetValue(PcToSnes(offset).Address);
     CheckFitsBank(Rom().Read(), offset, int(changes_.size()), "scroll changing data");

@@ -120,7 +120,7 @@ void TextForm::FindNextText() {
 }
 
 bool TextForm::SaveTextToRom() {
-    Rom().RefuseIfNotWritable();
+    Rom().RefuseIfHeaderInDoubt();
     const QString text = text_->toPlainText();
     switch (Location().Kind) {
         case TextKind::Green:

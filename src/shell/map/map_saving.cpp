@@ -32,7 +32,7 @@ std::optional<Bytes> ReadPatchFile(const Document& document, const QString& name
 }  // namespace
 
 void SaveMap(Document& document, const AreaMap& map) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     std::optional<MapGroupsResult> groups;
     document.Rom().Edit([&](RomImage& image) {
         SaveAreaMap(image, map);
@@ -44,7 +44,7 @@ void SaveMap(Document& document, const AreaMap& map) {
 }
 
 void OfferMapPatch(Document& document) {
-    document.Rom().RefuseIfNotWritable();
+    document.Rom().RefuseIfHeaderInDoubt();
     // Both are looked for, so that the user hears of every file that is missing.
     const auto code = ReadPatchFile(document, "Q_AMS_00.bin", kMapPatchCodeSize);
     const auto list = ReadPatchFile(document, "Q_AMS_01.bin", kMapPatchListSize);
